@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace velmora::inline engine {
+
+/// Each may use those before it, from its construction to its destruction.
+struct Engine::Services {
+    explicit Services(const EngineSettings& settings) : assets(settings.contentFolder) {}
+
+    Time time;
+    TypeRegistry types;
+
+    Assets assets;
+
+    Routines routines;
+    Scene scene;
+};
+
+Engine::Engine(EngineSettings settings)
+    : _settings(std::move(settings)), _services(std::make_unique<Services>(_settings)) {
+    RegisterEngineTypes(_services->types);
+    if (_settings.registerTypes) _settings.registerTypes(_services->types);
+}
+
+Engine::~Engine() {
+    _services->scene.SendQuit();
+    _services->routines.StopAll();
+    _services->scene.DestroyEverything();
+    _services->routines.StopAll();
+    Console::TakeFatalError();
+}
+
+void Engine::Quit(int exitCode) {
+    Engine& engine = Get();
+    engine._isQuitting = true;
+    if (exitCode != EXIT_SUCCESS) engine._exitCode = exitCode;
+}
+
+int Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point previous = Clock::now();
+    while (!_isQuitting) {
+        const Clock::time_point now = Clock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count(), EDraw::Yes);
+    }
+    return _exitCode;
+}
+
+void Engine::Step(float seconds, [[maybe_unused]] EDraw draw) {
+    Services& services = *_services;
+    services.time.BeginFrame(seconds);
+    services.scene.StartNewComponents();
+
+    while (services.time.TakePhysicsStep()) services.scene.RunPhysicsStep();
+    services.scene.RunFrame();
+    services.routines.ResumeDue();
+    services.scene.RunAfterFrame();
+
+    services.routines.ResumeAtEndOfFrame();
+    services.scene.EndFrame();
+    if (Console::TakeFatalError()) Quit(EXIT_FAILURE);
+}
+
+}  // namespace velmora::inline engine

@@ -1,0 +1,14 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace velmora::inline engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<Asset>();
+    types.AddFileType<TextAsset>(".txt");
+    types.AddFileType<TextAsset>(".srt");
+}
+
+}  // namespace velmora::inline engine

@@ -1,0 +1,154 @@
+#include "engine/scene/Routines.h"
+
+#include <optional>
+
+#include "engine/base/Console.h"
+#include "engine/base/Time.h"
+
+namespace velmora::inline engine {
+
+/// A started routine with the chain of routines that it waits for.
+struct detail::RunningRoutine final : Tracked {
+    RunningRoutine(Routine routine, RoutineFrame& frame) : body(std::move(routine)), root(&frame), innermost(&frame) {
+        frame.routine = this;
+    }
+
+    void Stop() {
+        ended = true;
+        if (!executing) body.reset();
+    }
+
+    void ResumeIfOver() {
+        if (const RoutineFrame* orphan = OutermostOrphan()) {
+            innermost = orphan->caller;
+            innermost ? Resume() : Stop();
+        } else if (IsWaitOver()) {
+            Resume();
+        }
+    }
+
+    void Resume() {
+        wait = nullptr;
+        executing = true;
+        innermost->handle.resume();
+        executing = false;
+        if (root->exception) Guarded([this] { std::rethrow_exception(root->exception); });
+        if (ended || root->handle.done()) Stop();
+    }
+
+    bool IsWaitOver() {
+        std::optional<bool> isOver;
+        executing = true;
+        Guarded([&] { isOver = wait->IsOver(); });
+        executing = false;
+        if (ended || !isOver) Stop();
+        return !ended && *isOver;
+    }
+
+    const RoutineFrame* OutermostOrphan() const {
+        const RoutineFrame* orphan = nullptr;
+        for (const RoutineFrame* frame = innermost; frame; frame = frame->caller) {
+            if (frame->self.IsGone()) orphan = frame;
+        }
+        return orphan;
+    }
+
+    bool WaitsForEndOfFrame() const { return wait->FirstTest() == Wait::ETest::EndOfFrame; }
+
+    std::optional<Routine> body;
+    RoutineFrame* root;
+    RoutineFrame* innermost;
+    Wait* wait = nullptr;
+    std::int64_t waitingSinceFrame = 0;
+    bool executing = false;
+    bool ended = false;
+};
+
+std::coroutine_handle<> detail::RoutineFrame::Enter(RoutineFrame& waitingFrame) noexcept {
+    caller = &waitingFrame;
+    routine = caller->routine;
+    if (routine->ended) return std::noop_coroutine();
+    routine->innermost = this;
+    return handle;
+}
+
+std::coroutine_handle<> detail::RoutineFrame::Leave() noexcept {
+    if (!caller || routine->ended) return std::noop_coroutine();
+    routine->innermost = caller;
+    return caller->handle;
+}
+
+bool detail::RoutineFrame::Suspend(Wait& wait) {
+    if (!routine->ended && wait.FirstTest() == Wait::ETest::AtOnce && wait.IsOver()) return false;
+    routine->wait = &wait;
+    routine->waitingSinceFrame = Time::Frame();
+    return true;
+}
+
+Seconds::Seconds(float seconds) : _end(Time::Now() + seconds) {}
+
+bool Seconds::IsOver() {
+    return Time::Now() >= _end;
+}
+
+UnscaledSeconds::UnscaledSeconds(float seconds) : _end(Time::UnscaledNow() + seconds) {}
+
+bool UnscaledSeconds::IsOver() {
+    return Time::UnscaledNow() >= _end;
+}
+
+RoutineHandle::operator bool() const {
+    return _routine && !_routine->ended && !_routine->root->self.IsGone();
+}
+
+void RoutineHandle::Stop() const {
+    if (_routine) _routine->Stop();
+}
+
+Routines::Routines() = default;
+
+Routines::~Routines() {
+    StopAll();
+}
+
+RoutineHandle Routines::Start(Routine routine) {
+    const RoutineHandle handle = Get().Add(std::move(routine));
+    Begin(handle);
+    return handle;
+}
+
+RoutineHandle Routines::Add(Routine routine) {
+    detail::RoutineFrame& frame = *routine._frame;
+    _running.push_back(std::make_unique<detail::RunningRoutine>(std::move(routine), frame));
+    return RoutineHandle(_running.back().get());
+}
+
+void Routines::Begin(RoutineHandle handle) {
+    handle ? handle._routine->Resume() : handle.Stop();
+}
+
+template <class IsDue>
+void Routines::ResumeEach(IsDue isDue) {
+    for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
+        detail::RunningRoutine& routine = *_running[index];
+        if (!routine.ended && isDue(routine)) routine.ResumeIfOver();
+    }
+    std::erase_if(_running, [](const auto& routine) { return routine->ended; });
+}
+
+void Routines::ResumeDue() {
+    ResumeEach([frame = Time::Frame()](const detail::RunningRoutine& routine) {
+        return routine.waitingSinceFrame < frame && !routine.WaitsForEndOfFrame();
+    });
+}
+
+void Routines::ResumeAtEndOfFrame() {
+    ResumeEach([](const detail::RunningRoutine& routine) { return routine.WaitsForEndOfFrame(); });
+}
+
+void Routines::StopAll() {
+    // By index, since the destructors of a routine's variables may start another.
+    for (std::size_t index = 0; index < _running.size(); ++index) _running[index]->Stop();
+}
+
+}  // namespace velmora::inline engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/ComponentType.h"
+
+namespace velmora::inline engine {
+
+/// Which placement an object keeps when it is given another parent.
+enum class EKeep { LocalPlacement, WorldPlacement };
+
+/// Whether a search also looks at inactive objects. It always looks at the object that it starts from.
+enum class ESearch { ActiveOnly, IncludeInactive };
+
+/// A named place in the scene's tree, with components that give it behaviour. A position's z is its depth: among things
+/// of equal order, the smaller depth is drawn in front.
+///
+/// Pointers that it hands out are good until the end of the frame. Keep a `Ref` for longer. Its templates need the
+/// whole of `Component` and are defined in Component.h.
+class SceneObject final : public Tracked {
+public:
+    /// Use `Scene::CreateObject` or `Instantiate`.
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the root down, for messages.
+    std::string Path() const;
+
+    /// The object layer, 0 to 31, by which cameras and physics queries choose. Children have their own.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    /// Whether this object and all above it are switched on.
+    bool IsActive() const { return _active; }
+    bool IsActiveSelf() const { return _activeSelf; }
+    void SetActive(bool active);
+
+    /// Marks the object, which is destroyed with its children at the end of the frame.
+    void Destroy();
+    /// Whether it or an object above it is marked.
+    bool IsDestroyed() const;
+    /// Makes it a root that scene loads leave alone.
+    void KeepAcrossScenes();
+
+    SceneObject* Parent() const { return _parent; }
+    void SetParent(SceneObject* parent, EKeep keep = EKeep::LocalPlacement);
+    /// Whether it is that object or lies below it.
+    bool IsWithin(const SceneObject* ancestor) const;
+
+    // Children that are marked for destruction are skipped by all of these.
+    int ChildCount() const;
+    SceneObject* Child(int index) const;
+    /// A copy, so the children may change while it is walked.
+    std::vector<SceneObject*> Children() const;
+    /// Walks the children in place. The visitor must not add, move or reorder them.
+    template <class Visitor>
+    void ForEachChild(Visitor&& visit) const;
+    /// The nearest object below this one with that name; "Panel/Title" finds the nearest "Title" below "Panel".
+    SceneObject* Find(std::string_view path) const;
+    void DestroyChildren();
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void MoveToLastSibling();
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, _localPosition.z)); }
+    /// Degrees, anticlockwise.
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec2 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec2 scale);
+
+    Vec3 Position() const { return {_toWorld.origin, _worldDepth}; }
+    void SetPosition(Vec3 position);
+    /// Keeps the depth.
+    void SetPosition(Vec2 position);
+    float Rotation() const;
+    Vec2 Scale() const;
+    const Affine& LocalToWorld() const { return _toWorld; }
+    Affine WorldToLocal() const { return _toWorld.Inverse(); }
+
+    /// On an active object the component is created and enabled inside this call.
+    template <class T>
+    T* AddComponent();
+    Component* AddComponent(ComponentType& type);
+    template <class T>
+    T* GetOrAddComponent();
+
+    // `T` is a component class or an interface. Components that are marked for destruction are skipped, and the
+    // searches below and above begin with this object.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// Allocates nothing. The visitor may add components, and meets them too.
+    template <class T, class Visitor>
+    void ForEachComponent(Visitor&& visit) const;
+    template <class T>
+    T* GetComponentBelow(ESearch search = ESearch::ActiveOnly) const;
+    template <class T>
+    std::vector<T*> GetComponentsBelow(ESearch search = ESearch::ActiveOnly) const;
+    template <class T>
+    T* GetComponentAbove() const;
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class Template;
+
+    using Objects = std::vector<std::unique_ptr<SceneObject>>;
+
+    SceneObject& AttachChild(std::unique_ptr<SceneObject> child);
+    Component& AttachComponent(ComponentType& type);
+    Objects& Siblings() const;
+    bool IsSearched(ESearch search) const { return !_marked && (_activeSelf || search == ESearch::IncludeInactive); }
+    template <class T>
+    void CollectBelow(ESearch search, std::vector<T*>& found) const;
+    void CollectComponents(std::vector<Component*>& components) const;
+
+    void RefreshActivity();
+    void SpreadActivity(bool active, std::vector<Component*>& affected);
+    void RefreshTransform();
+    void Notify(void (Component::*callback)()) const;
+
+    std::string _name;
+    SceneObject* _parent = nullptr;
+    Objects _children;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    Affine _toWorld;
+    float _worldDepth = 0;
+    Vec3 _localPosition;
+    float _localRotation = 0;
+    Vec2 _localScale{1, 1};
+
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _active = false;
+    bool _marked = false;
+    bool _dying = false;
+    bool _kept = false;
+};
+
+}  // namespace velmora::inline engine
