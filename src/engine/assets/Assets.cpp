@@ -64,7 +64,8 @@ void Assets::AddToIndex(const std::filesystem::path& file) {
 std::vector<std::string> Assets::Keys(std::string_view prefix) {
     std::vector<std::string> keys;
     for (const auto& [key, entry] : Get()._entries) {
-        const bool isLoadable = IsJson(entry.file) || TypeRegistry::Get().FindFileReader(entry.file.extension().string());
+        const bool isLoadable =
+            IsJson(entry.file) || TypeRegistry::Get().FindFileReader(entry.file.extension().string());
         if (isLoadable && key.starts_with(prefix)) keys.push_back(key);
     }
     std::ranges::sort(keys);

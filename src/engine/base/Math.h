@@ -55,7 +55,9 @@ struct Affine {
     /// A placement that has collapsed an axis cannot be undone; its inverse sends everything to the origin.
     Affine Inverse() const;
 
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
+    }
 };
 
 inline float Clamp01(float value) {

@@ -47,7 +47,8 @@ public:
 
     template <class Predicate>
     void RemoveIf(Predicate predicate) {
-        for (auto entry = _entries.cbegin(); entry != end();) entry = predicate(*entry) ? Erase(entry) : std::next(entry);
+        for (auto entry = _entries.cbegin(); entry != end();)
+            entry = predicate(*entry) ? Erase(entry) : std::next(entry);
     }
 
     void Clear() {

@@ -1,12 +1,11 @@
 #include "engine/base/Ref.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 namespace velmora::inline engine {
@@ -29,8 +28,8 @@ constinit union Immortal {
 const std::uint32_t* detail::generations = nullptr;
 
 void detail::ThrowEmptyHandle(const std::type_info& handle) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(handle.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(handle.name(), nullptr, nullptr, nullptr), &std::free);
     throw std::logic_error(fmt::format("Followed an empty {}", name ? name.get() : handle.name()));
 }
 

@@ -1,14 +1,13 @@
 #include "engine/platform/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora::inline engine {
 namespace {
@@ -74,7 +73,8 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes, EFileA
     unlink(neighbour.c_str());
 
     const Descriptor output(neighbour, O_WRONLY | O_CREAT | O_EXCL, access == EFileAccess::OwnerOnly ? 0600 : 0666);
-    if (!output.IsOpen() || !output.WriteAll(bytes) || !output.Flush() || rename(neighbour.c_str(), file.c_str()) != 0) {
+    if (!output.IsOpen() || !output.WriteAll(bytes) || !output.Flush() ||
+        rename(neighbour.c_str(), file.c_str()) != 0) {
         const int cause = errno;
         unlink(neighbour.c_str());
         throw std::system_error(cause, std::generic_category(), fmt::format("Could not write {}", file.string()));

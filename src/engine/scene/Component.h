@@ -194,8 +194,8 @@ std::pair<Tracked*, FieldTable::Call> ReadCall(const DataNode& request, const st
 
 }  // namespace detail
 
-/// Names an object of the same tree: "Title" is the nearest object of that name, looking first below the component's own
-/// object and then ever further up; "Panel/Title" narrows that down; "." is the own object and ".." its parent. A
+/// Names an object of the same tree: "Title" is the nearest object of that name, looking first below the component's
+/// own object and then ever further up; "Panel/Title" narrows that down; "." is the own object and ".." its parent. A
 /// component is the first that fits the field's type, unless a class is named, as in "Title:ScaleTween".
 template <class T>
 void ReadValue(const DataNode& node, Ref<T>& value) {

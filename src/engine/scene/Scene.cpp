@@ -167,7 +167,8 @@ void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vec
     }
 
     for (Component* component : components) {
-        if (component) std::erase_if(component->_object->_components, [=](auto& each) { return each.get() == component; });
+        if (component)
+            std::erase_if(component->_object->_components, [=](auto& each) { return each.get() == component; });
     }
     const auto isDying = [](const auto& object) { return object->_dying; };
     std::erase_if(_roots, isDying);

@@ -1,6 +1,5 @@
 #include "engine/scene/Template.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
@@ -109,8 +108,9 @@ Task<Ref<SceneObject>> Spawn(AssetRef<Template> source, Placement placement) {
     const int scene = Scene::LoadCount();
     co_await NextFrame();
     const Ref<SceneObject>& parent = placement.parent;
-    const bool hasPlace = parent.TargetIdentity().IsSet() ? parent && !parent->IsDestroyed() : scene == Scene::LoadCount();
-    co_return source && hasPlace ? source->Instantiate(placement) : nullptr;
+    const bool hasPlace =
+        parent.TargetIdentity().IsSet() ? parent && !parent->IsDestroyed() : scene == Scene::LoadCount();
+    co_return source&& hasPlace ? source->Instantiate(placement) : nullptr;
 }
 
 Task<Ref<SceneObject>> Spawn(std::string_view key, Placement placement) {

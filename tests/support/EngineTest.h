@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/Stage.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+
+/// The fixture for tests that need a running engine but not the game.
+class EngineTest : public testing::Test, protected TemporaryFolder, public Stage {
+protected:
+    EngineTest() : Stage({.title = "Test", .dataFolder = Path()}) {}
+
+    const TemporaryFolder& DataFolder() const { return *this; }
+};
+
+}  // namespace velmora
