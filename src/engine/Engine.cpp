@@ -5,6 +5,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
@@ -19,6 +20,7 @@ struct Engine::Services {
     TypeRegistry types;
 
     Assets assets;
+    AudioDevice audio;
 
     Routines routines;
     Scene scene;

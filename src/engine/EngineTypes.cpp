@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace velmora::inline engine {
@@ -9,6 +10,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Asset>();
     types.AddFileType<TextAsset>(".txt");
     types.AddFileType<TextAsset>(".srt");
+    RegisterAudioTypes(types);
 }
 
 }  // namespace velmora::inline engine
