@@ -21,7 +21,8 @@ constexpr int CHANNELS = 64;
 constexpr int LOOP_TAG = 1;
 constexpr int ONCE_TAG = 2;
 
-// SDL_mixer has a single stream, which cannot be panned. It is kept for music: a narration decodes within a frame or two.
+// SDL_mixer has a single stream, which cannot be panned. It is kept for music: a narration decodes within a frame or
+// two.
 constexpr int STREAM = CHANNELS;
 constexpr float SHORTEST_STREAM_SECONDS = 30;
 

@@ -30,7 +30,8 @@ protected:
         std::memcpy(frames.data(), output.data() + start, WINDOW_BYTES);
         StereoGain peak{0, 0};
         for (const Frame& frame : frames) {
-            peak = {std::max(peak.left, std::abs(frame[0] / 32768.0f)), std::max(peak.right, std::abs(frame[1] / 32768.0f))};
+            peak = {std::max(peak.left, std::abs(frame[0] / 32768.0f)),
+                    std::max(peak.right, std::abs(frame[1] / 32768.0f))};
         }
         return peak;
     }
@@ -119,7 +120,8 @@ TEST_F(AudioTest, EveryBakedClipPlaysAndAMissingFileIsNamed) {
 
     EXPECT_THAT([&] { Read<AssetRef<AudioClip>>(DataDocument::Parse("test", R"({"file": "a.wav"})").Root()); },
                 testing::Throws<ContentError>());
-    source->SetClip(Read<AssetRef<AudioClip>>(DataDocument::Parse("test", R"({"file": "a.wav", "seconds": 1})").Root()));
+    source->SetClip(
+        Read<AssetRef<AudioClip>>(DataDocument::Parse("test", R"({"file": "a.wav", "seconds": 1})").Root()));
     EXPECT_THAT([&] { source->Play(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("a.wav")));
 }
 
