@@ -50,6 +50,7 @@ void Bake::Emit(const std::string& key, std::string_view bytes) {
 std::vector<std::string> Bake::Finish() {
     if (_errors.empty()) _output.RemoveStaleFiles();
     _output.SaveManifest();
+    _cache.Prune();
     std::ranges::sort(_errors);
     return _errors;
 }

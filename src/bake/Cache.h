@@ -21,7 +21,12 @@ public:
     /// Returns the stored result, making it first if need be. Whoever else wants it meanwhile waits.
     std::string Get(const Digest& inputs, const Producer& make) const;
 
+    /// Removes the results that nobody has asked for in a month. Looks for them at most once a day.
+    void Prune() const;
+
 private:
+    std::filesystem::path EntryFor(const std::string& hex) const;
+
     std::filesystem::path _folder;
 };
 

@@ -8,7 +8,7 @@
 
 namespace velmora::bake {
 
-Digest::Digest(std::initializer_list<std::string_view> inputs) : _hex(2 * size_t{SHA256_DIGEST_LENGTH}, '0') {
+Digest::Digest(std::initializer_list<std::string_view> inputs) : _hex(HEX_LENGTH, '0') {
     for (const auto input : inputs) Add(input);
 }
 
