@@ -6,6 +6,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
@@ -14,13 +17,18 @@ namespace velmora::inline engine {
 
 /// Each may use those before it, from its construction to its destruction.
 struct Engine::Services {
-    explicit Services(const EngineSettings& settings) : assets(settings.contentFolder) {}
+    explicit Services(const EngineSettings& settings)
+        : assets(settings.contentFolder), preferences(settings.dataFolder / "preferences.json") {}
 
     Time time;
     TypeRegistry types;
 
     Assets assets;
     AudioDevice audio;
+
+    Preferences preferences;
+    Links links;
+    Http http;
 
     Routines routines;
     Scene scene;
@@ -59,6 +67,7 @@ int Engine::Run() {
 void Engine::Step(float seconds, [[maybe_unused]] EDraw draw) {
     Services& services = *_services;
     services.time.BeginFrame(seconds);
+    services.http.Poll();
     services.scene.StartNewComponents();
 
     while (services.time.TakePhysicsStep()) services.scene.RunPhysicsStep();

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "engine/base/Random.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Links.h"
 
 namespace velmora {
 
@@ -16,6 +18,10 @@ Stage::Stage(EngineSettings settings) {
     });
     if (settings.contentFolder.empty()) settings.contentFolder = ExecutableFolder() / "content";
     _engine.emplace(std::move(settings));
+    Links::SetOpener([this](const std::string& url) {
+        _openedLinks.push_back(url);
+        return true;
+    });
 }
 
 Stage::~Stage() {
@@ -25,7 +31,11 @@ Stage::~Stage() {
 }
 
 void Stage::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) _engine->Step(FRAME_SECONDS, EDraw::No);
+    for (int frame = 0; frame < frames; ++frame) {
+        // While a reply is awaited the clock keeps to real time, or every wait would run out before it came.
+        Http::WaitForActivity(std::chrono::milliseconds(static_cast<int>(FRAME_SECONDS * 1000)));
+        _engine->Step(FRAME_SECONDS, EDraw::No);
+    }
 }
 
 void Stage::StepSeconds(float seconds) {

@@ -36,6 +36,9 @@ public:
     /// An error containing this text must be logged before the test ends, and may be logged more than once.
     void ExpectError(std::string text);
 
+    /// The links that the game asked for. None is really opened.
+    const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
+
 private:
     struct ExpectedError {
         std::string text;
@@ -45,6 +48,7 @@ private:
     void OnError(std::string_view message);
 
     std::vector<ExpectedError> _expectedErrors;
+    std::vector<std::string> _openedLinks;
     std::optional<Engine> _engine;
 };
 

@@ -1,0 +1,61 @@
+#include "server/Backend.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/catalogue/Files.h"
+
+namespace velmora::server {
+namespace {
+
+std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "velmora.db";
+}
+
+Reply JsonReply(int status, const Json& envelope) {
+    return {.status = status, .body = envelope.dump(), .mediaType = "application/json"};
+}
+
+}  // namespace
+
+Backend::Backend(const Settings& settings)
+    : _titleId(settings.titleId),
+      _database(DatabaseFileIn(settings.dataFolder)),
+      _translations(_database, settings.translation) {}
+
+Reply Backend::AnswerCall(const ApiRequest& request) {
+    try {
+        const Json data = RunApiCall(_database, _titleId, request);
+        return JsonReply(200, {{"code", 200}, {"status", "OK"}, {"data", data}});
+    } catch (const ApiError& error) {
+        return Refusal(error);
+    }
+}
+
+Reply Backend::Upload(const std::string& id, const std::string& secret, const std::string& bytes) {
+    Transaction transaction(_database);
+    if (!StoreUpload(_database, id, secret, bytes)) return {403, "This upload address is unknown or has been used."};
+    transaction.Commit();
+    return {201};
+}
+
+Reply Backend::Download(const std::string& id) {
+    const Transaction transaction(_database);
+    auto file = LoadUpload(_database, id);
+    if (!file) return {404, "There is no such file."};
+    return {.body = std::move(file->bytes), .mediaType = file->mediaType};
+}
+
+Reply Backend::FetchTranslation(std::string_view data) {
+    return {.body = _translations.Fetch(data)};
+}
+
+Reply Backend::StoreTranslation(std::string_view data) {
+    return {.body = _translations.Store(data)};
+}
+
+Reply Backend::Refusal(const ApiError& error) {
+    return JsonReply(error.HttpStatus(), error.Envelope());
+}
+
+}  // namespace velmora::server

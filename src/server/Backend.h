@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/Settings.h"
+#include "server/Translations.h"
+#include "server/api/Api.h"
+#include "server/storage/Database.h"
+
+namespace velmora::server {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string mediaType = "text/plain; charset=utf-8";
+};
+
+/// Answers every kind of request from one data folder, and knows nothing of sockets. Any thread may call it.
+class Backend {
+public:
+    explicit Backend(const Settings& settings);
+
+    Reply AnswerCall(const ApiRequest& request);
+    Reply Upload(const std::string& id, const std::string& secret, const std::string& bytes);
+    Reply Download(const std::string& id);
+    Reply FetchTranslation(std::string_view data);
+    Reply StoreTranslation(std::string_view data);
+
+    static Reply Refusal(const ApiError& error);
+
+private:
+    std::string _titleId;
+    Database _database;
+    Translations _translations;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora::server {
+
+/// What the server shares with its games to read and trust their translation requests.
+struct TranslationSecrets {
+    std::string token;
+    std::string key;
+    std::string vector;
+};
+
+/// How one server is deployed.
+struct Settings {
+    /// Takes the title id and the translation secrets from the environment. Throws if they are malformed.
+    static Settings FromEnvironment();
+
+    std::filesystem::path dataFolder;
+    std::string host = "127.0.0.1";
+    /// 0 picks a free one.
+    int port = 0;
+    std::string titleId = "local";
+    /// Without them every translation request is refused.
+    std::optional<TranslationSecrets> translation;
+};
+
+}  // namespace velmora::server

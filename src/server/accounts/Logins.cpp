@@ -1,0 +1,141 @@
+#include "server/accounts/Logins.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "server/Secrets.h"
+#include "server/Unicode.h"
+#include "server/accounts/Players.h"
+#include "server/accounts/Sessions.h"
+#include "server/storage/Database.h"
+
+namespace velmora::server {
+namespace {
+
+Json LogIn(Database& database, const Player& player) {
+    const Session session = OpenSession(database, player);
+    return {{"PlayFabId", player.id},
+            {"SessionTicket", session.ticket},
+            {"NewlyCreated", false},
+            {"EntityToken", {{"EntityToken", session.entityToken}, {"Entity", EntityKey(player.entityId)}}}};
+}
+
+Json LogInWithPassword(const Call& call, const std::optional<std::string>& playerId) {
+    const std::string password = call.arguments.Text("Password");
+    if (!playerId) throw NoSuchPlayer();
+    const auto hash = call.database.Find("SELECT password_hash FROM players WHERE id = ?", {*playerId});
+    if (!PasswordMatches(password, hash.value())) {
+        throw ApiError(EErrorCode::InvalidUsernameOrPassword, "The password is wrong.");
+    }
+    return LogIn(call.database, PlayerWithId(call.database, *playerId));
+}
+
+std::string DeviceDigest(const Call& call) {
+    return DigestOf(call.arguments.Text("CustomId"));
+}
+
+std::optional<std::string> OwnerOfDevice(const Call& call) {
+    return call.database.Find("SELECT player FROM devices WHERE digest = ?", {DeviceDigest(call)});
+}
+
+void GiveDeviceTo(const Call& call, const Player& player) {
+    call.database.Change("INSERT OR REPLACE INTO devices (digest, player) VALUES (?, ?)",
+                         {DeviceDigest(call), player.id});
+}
+
+std::optional<std::string> OwnerOfEmail(Database& database, const std::string& email) {
+    return database.Find("SELECT id FROM players WHERE email = ?", {email});
+}
+
+std::optional<std::string> OwnerOfUsername(Database& database, const std::string& username) {
+    return database.Find("SELECT id FROM players WHERE username = ?", {username});
+}
+
+void CheckEmail(std::string_view email) {
+    const std::size_t at = email.find('@');
+    const std::string_view domain = at == std::string_view::npos ? "" : email.substr(at + 1);
+    const bool valid = at > 0 && at == email.rfind('@') && domain.find('.') != std::string_view::npos &&
+                       !domain.starts_with('.') && !domain.ends_with('.') &&
+                       std::ranges::none_of(email, [](unsigned char c) { return c <= ' '; });
+    if (!valid) throw ApiError(EErrorCode::InvalidEmailAddress, "That is not an e-mail address.");
+}
+
+void CheckUsername(std::string_view username) {
+    const bool valid = username.size() >= 3 && username.size() <= 20 &&
+                       std::ranges::all_of(username, [](unsigned char c) { return std::isalnum(c); });
+    if (!valid) throw ApiError(EErrorCode::InvalidUsername, "A user name has 3 to 20 letters and digits.");
+}
+
+void CheckPassword(std::string_view password) {
+    const std::size_t length = CharacterCount(password);
+    if (length < 6 || length > 100) throw ApiError(EErrorCode::InvalidPassword, "A password has 6 to 100 characters.");
+}
+
+}  // namespace
+
+Json LoginWithCustomId(const Call& call) {
+    if (const auto owner = OwnerOfDevice(call)) return LogIn(call.database, PlayerWithId(call.database, *owner));
+    if (!call.arguments.Flag("CreateAccount")) throw NoSuchPlayer();
+
+    const Player player = CreatePlayer(call.database);
+    GiveDeviceTo(call, player);
+    Json reply = LogIn(call.database, player);
+    reply["NewlyCreated"] = true;
+    return reply;
+}
+
+Json LoginWithEmailAddress(const Call& call) {
+    return LogInWithPassword(call, OwnerOfEmail(call.database, call.arguments.Text("Email")));
+}
+
+Json LoginWithUsername(const Call& call) {
+    return LogInWithPassword(call, OwnerOfUsername(call.database, call.arguments.Text("Username")));
+}
+
+Json SendAccountRecoveryEmail(const Call& call) {
+    const std::string email = call.arguments.OptionalText("Email");
+    CheckEmail(email);
+    if (!OwnerOfEmail(call.database, email)) throw NoSuchPlayer();
+    throw ApiError(EErrorCode::NotAuthorized, "This server sends no e-mail, so it cannot recover a password.");
+}
+
+Json LinkCustomId(const Call& call) {
+    const auto owner = OwnerOfDevice(call);
+    if (owner && *owner != call.caller.id && !call.arguments.Flag("ForceLink")) {
+        throw ApiError(EErrorCode::LinkedIdentifierAlreadyClaimed, "The device is linked to another account.");
+    }
+    GiveDeviceTo(call, call.caller);
+    return Json::object();
+}
+
+Json UnlinkCustomId(const Call& call) {
+    call.database.Change("DELETE FROM devices WHERE digest = ? AND player = ?", {DeviceDigest(call), call.caller.id});
+    return Json::object();
+}
+
+Json AddUsernamePassword(const Call& call) {
+    const std::string email = call.arguments.Text("Email");
+    const std::string username = call.arguments.Text("Username");
+    const std::string password = call.arguments.Text("Password");
+    CheckEmail(email);
+    CheckUsername(username);
+    CheckPassword(password);
+
+    Database& database = call.database;
+    if (database.Find("SELECT 1 FROM players WHERE id = ? AND username IS NOT NULL", {call.caller.id})) {
+        throw ApiError(EErrorCode::AccountAlreadyLinked, "This account is already registered.");
+    }
+    if (OwnerOfEmail(database, email)) {
+        throw ApiError(EErrorCode::EmailAddressNotAvailable, "Another account has this e-mail address.");
+    }
+    if (OwnerOfUsername(database, username)) {
+        throw ApiError(EErrorCode::UsernameNotAvailable, "Another account has this user name.");
+    }
+    database.Change("UPDATE players SET email = ?, username = ?, password_hash = ? WHERE id = ?",
+                    {email, username, HashPassword(password), call.caller.id});
+    return {{"Username", username}};
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "server/api/Arguments.h"
+
+namespace velmora::server {
+
+class Database;
+
+/// The two names of one account: the client calls know it by `id`, the catalogue by `entityId`.
+struct Player {
+    std::string id;
+    std::string entityId;
+};
+
+/// One API call whose credentials have been checked. It runs inside a transaction, and its handler returns the
+/// reply's `data` or throws an `ApiError`.
+struct Call {
+    Database& database;
+    Arguments arguments;
+    /// Empty for the calls that come before a login.
+    Player caller;
+    /// The address under which this client reaches the server.
+    std::string baseUrl;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,164 @@
+#include "server/ServerTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Accounts : public ServerTest {
+protected:
+    int Register(const TestPlayer& player, const char* email, const char* name, const char* password) {
+        return ErrorOf(player, "/Client/AddUsernamePassword",
+                       {{"Email", email}, {"Username", name}, {"Password", password}});
+    }
+
+    json Script(const TestPlayer& player, const char* function, const json& parameter) {
+        return Post(player, "/Client/ExecuteCloudScript",
+                    {{"FunctionName", function}, {"FunctionParameter", parameter}});
+    }
+
+    TestPlayer _ann = LogIn("device-of-ann");
+    TestPlayer _bob = LogIn("device-of-bob");
+};
+
+TEST_F(Accounts, ADeviceGetsOneAccountAndMovesOnlyWhenForced) {
+    const char* login = "/Client/LoginWithCustomID";
+    EXPECT_EQ(ErrorOf({}, login, {{"CustomId", "new"}}), 1001);
+    EXPECT_EQ(ErrorOf({}, login, {{"CustomId", "new"}, {"CreateAccount", true}, {"TitleId", "other"}}), 1004);
+    EXPECT_EQ(Data({}, login, {{"CustomId", "new"}, {"CreateAccount", true}})["NewlyCreated"], true);
+    EXPECT_EQ(Data({}, login, {{"CustomId", "new"}, {"CreateAccount", true}})["NewlyCreated"], false);
+
+    const json device = {{"CustomId", "device-of-ann"}};
+    Data(_bob, "/Client/UnlinkCustomID", device);
+    EXPECT_EQ(ErrorOf(_bob, "/Client/LinkCustomID", device), 1184);
+    EXPECT_EQ(Data({}, login, device)["PlayFabId"], _ann.id);
+    Data(_bob, "/Client/LinkCustomID", {{"CustomId", "device-of-ann"}, {"ForceLink", true}});
+    EXPECT_EQ(Data({}, login, device)["PlayFabId"], _bob.id);
+    Data(_bob, "/Client/UnlinkCustomID", device);
+    EXPECT_EQ(ErrorOf({}, login, device), 1001);
+    EXPECT_EQ(LogIn("device-of-bob").id, _bob.id);
+}
+
+TEST_F(Accounts, RegistrationNamesWhatIsWrong) {
+    ASSERT_EQ(Register(_ann, "ann@example.org", "Ann", "sesame"), 0);
+    EXPECT_EQ(Register(_ann, "other@example.org", "Other", "sesame"), 1011);
+    const std::tuple<const char*, const char*, const char*, int> cases[] = {
+        {"", "Bob", "sesame", 1000},
+        {"bob@example", "Bob", "sesame", 1005},
+        {"b@b@example.org", "Bob", "sesame", 1005},
+        {"ANN@example.org", "Bob", "sesame", 1006},
+        {"bob@example.org", "Bo", "sesame", 1007},
+        {"bob@example.org", "Bob'--", "sesame", 1007},
+        {"bob@example.org", "Bob", "short", 1008},
+        {"bob@example.org", "aNN", "sesame", 1009},
+    };
+    for (const auto& [email, name, password, code] : cases) {
+        EXPECT_EQ(Register(_bob, email, name, password), code) << email << ' ' << name;
+    }
+    EXPECT_TRUE(Post(_bob, "/Client/AddUsernamePassword", json::object())["errorDetails"]["Email"][0].is_string());
+}
+
+TEST_F(Accounts, APasswordLogsInByNameOrAddressAndNoSecretIsStoredInTheClear) {
+    ASSERT_EQ(Register(_ann, "ann@example.org", "Ann", "open sesame"), 0);
+    const char* byName = "/Client/LoginWithPlayFab";
+    EXPECT_EQ(Data({}, byName, {{"Username", "ann"}, {"Password", "open sesame"}})["PlayFabId"], _ann.id);
+    EXPECT_EQ(ErrorOf({}, "/Client/LoginWithEmailAddress", {{"Email", "ann@example.org"}, {"Password", "open sesame"}}),
+              0);
+    EXPECT_EQ(ErrorOf({}, byName, {{"Username", "Ann"}, {"Password", "Open sesame"}}), 1003);
+    EXPECT_EQ(ErrorOf({}, byName, {{"Username", "' OR ''='"}, {"Password", "open sesame"}}), 1001);
+    for (const auto& [email, code] : {std::pair{"ann", 1005}, {"bob@example.org", 1001}, {"ann@example.org", 1089}}) {
+        EXPECT_EQ(ErrorOf({}, "/Client/SendAccountRecoveryEmail", {{"Email", email}}), code);
+    }
+
+    std::string stored;
+    for (const std::string& file : _folder.Files()) stored += _folder.Read(file);
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret :
+         {std::string("open sesame"), std::string("device-of"), _ann.ticket, _ann.entityToken}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(Accounts, EveryCallAfterTheLoginNeedsItsOwnKindOfSecret) {
+    const TestPlayer swapped{.id = _ann.id, .ticket = _ann.entityToken, .entityToken = _ann.ticket};
+    for (const char* path : {"/Client/LinkCustomID",
+                             "/Client/UnlinkCustomID",
+                             "/Client/AddUsernamePassword",
+                             "/Client/GetAccountInfo",
+                             "/Client/UpdateUserTitleDisplayName",
+                             "/Client/UpdateUserData",
+                             "/Client/GetUserData",
+                             "/Client/GetPlayerProfile",
+                             "/Client/AddFriend",
+                             "/Client/RemoveFriend",
+                             "/Client/SetFriendTags",
+                             "/Client/GetFriendsList",
+                             "/Client/ExecuteCloudScript",
+                             "/Profile/GetProfile",
+                             "/Catalog/CreateUploadUrls",
+                             "/Catalog/CreateDraftItem",
+                             "/Catalog/GetDraftItem",
+                             "/Catalog/UpdateDraftItem",
+                             "/Catalog/GetItem",
+                             "/Catalog/SearchItems",
+                             "/Catalog/ReviewItem",
+                             "/Catalog/ReportItem"}) {
+        EXPECT_EQ(ErrorOf({}, path), 1074) << path;
+        EXPECT_EQ(Post(swapped, path, json::object())["code"], 401) << path;
+    }
+}
+
+TEST_F(Accounts, OthersSeeNamesAndPublicDataButNoAddress) {
+    const json ann = {{"PlayFabId", _ann.id}};
+    EXPECT_THAT(Data(_ann, "/Client/GetAccountInfo").dump(), Not(testing::ContainsRegex("Username|DisplayName")));
+    Register(_ann, "ann@example.org", "Ann", "sesame");
+    Data(_ann, "/Client/UpdateUserTitleDisplayName", {{"DisplayName", "Annie"}});
+
+    json info = Data(_bob, "/Client/GetAccountInfo", ann)["AccountInfo"];
+    EXPECT_EQ(info["Username"], "Ann");
+    EXPECT_EQ(info["TitleInfo"]["DisplayName"], "Annie");
+    EXPECT_THAT(info.dump(), Not(HasSubstr("example.org")));
+    json profile = Data(_bob, "/Profile/GetProfile", {{"Entity", info["TitleInfo"]["TitlePlayerAccount"]}});
+    EXPECT_EQ(profile["Profile"]["Lineage"]["MasterPlayerAccountId"], _ann.id);
+    EXPECT_EQ(Data(_bob, "/Client/GetPlayerProfile", ann)["PlayerProfile"]["DisplayName"], "Annie");
+    EXPECT_EQ(ErrorOf(_bob, "/Client/GetAccountInfo", {{"PlayFabId", "nobody"}}), 1001);
+
+    const char* update = "/Client/UpdateUserData";
+    Data(_ann, update, {{"Data", {{"ProfilePicture", "25"}}}, {"Permission", "Public"}});
+    Data(_ann, update, {{"Data", {{"Diary", "dear"}}}});
+    EXPECT_EQ(ErrorOf(_ann, update, {{"Data", {{"ProfilePicture", "1"}, {"Z", 2}}}, {"Permission", "Public"}}), 1000);
+    EXPECT_EQ(Data(_bob, "/Client/GetUserData", ann)["Data"], R"({"ProfilePicture": {"Value": "25"}})"_json);
+    EXPECT_EQ(Data(_ann, "/Client/GetUserData", ann)["Data"].size(), 2u);
+}
+
+TEST_F(Accounts, FriendListsAreOneSidedAndOthersWriteOnlyTheirOwnRecord) {
+    const json bob = {{"FriendPlayFabId", _bob.id}};
+    EXPECT_EQ(Data(_ann, "/Client/AddFriend", bob)["Created"], true);
+    const json following = {{"FriendPlayFabId", _bob.id}, {"Tags", {"Following"}}};
+    Data(_ann, "/Client/SetFriendTags", following);
+    EXPECT_EQ(Data(_ann, "/Client/AddFriend", bob)["Created"], false);
+    EXPECT_EQ(ErrorOf(_ann, "/Client/AddFriend", {{"FriendPlayFabId", "nobody"}}), 1001);
+    EXPECT_EQ(Data(_bob, "/Client/GetFriendsList")["Friends"], json::array());
+    EXPECT_EQ(
+        Script(_bob, "getPlayerFriendsList", {{"playerId", _ann.id}})["data"]["FunctionResult"]["friends"]["Friends"],
+        json::array({following}));
+
+    json record = {{"playerId", _bob.id}, {"friendPlayerId", _ann.id}, {"tags", {"Follower"}}};
+    EXPECT_TRUE(Script(_ann, "setFriendTagsOther", record)["data"].contains("Error"));
+    Script(_ann, "addFriendOther", record);
+    record["tags"] = {"Following"};
+    for (const char* function : {"addFriendOther", "setFriendTagsOther", "removeFriendOther"}) {
+        EXPECT_EQ(Script(LogIn("stranger"), function, record)["errorCode"], 1089) << function;
+    }
+    EXPECT_EQ(Data(_bob, "/Client/GetFriendsList")["Friends"][0]["Tags"], json{"Follower"});
+    Script(_ann, "setFriendTagsOther", record);
+    EXPECT_EQ(Data(_bob, "/Client/GetFriendsList")["Friends"][0]["Tags"], json{"Following"});
+
+    Script(_ann, "removeFriendOther", record);
+    Data(_ann, "/Client/RemoveFriend", bob);
+    for (const auto& player : {_ann, _bob}) EXPECT_EQ(Data(player, "/Client/GetFriendsList")["Friends"], json::array());
+}
+
+}  // namespace
+}  // namespace velmora

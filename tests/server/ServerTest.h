@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "support/LocalServer.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+
+using nlohmann::json;
+
+struct TestPlayer {
+    std::string id;
+    std::string entityId;
+    std::string ticket;
+    std::string entityToken;
+};
+
+/// The fixture for tests that talk to the real server as a game would.
+class ServerTest : public testing::Test {
+protected:
+    httplib::Client Client() const { return httplib::Client(_server.BaseUrl()); }
+    /// The path and query of an address on this server.
+    std::string PathOf(const std::string& url) const;
+
+    /// The whole envelope. Calls without a login are given the title id.
+    json Post(const TestPlayer& player, const std::string& path, json body);
+    /// The `data` of a call that must succeed.
+    json Data(const TestPlayer& player, const std::string& path, json body = json::object());
+    /// 0 if the call succeeds.
+    int ErrorOf(const TestPlayer& player, const std::string& path, json body = json::object());
+
+    TestPlayer LogIn(const std::string& device);
+    json ReserveFile(const TestPlayer& player, const std::string& name);
+    /// The HTTP status.
+    int Put(const std::string& url, const std::string& bytes);
+    /// An entry for an item's `Contents`.
+    json UploadMap(const TestPlayer& player, const std::string& bytes);
+    json DraftOf(const TestPlayer& player, const std::string& title, const json& properties = json::object());
+    json Publish(const TestPlayer& player, const std::string& title, const json& properties = json::object());
+    void Rate(const TestPlayer& player, const json& item, int rating);
+
+    TemporaryFolder _folder;
+    LocalServer _server{_folder.Path()};
+};
+
+}  // namespace velmora
