@@ -5,6 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 programs=$root/build/release
 server_data=${XDG_DATA_HOME:-$HOME/.local/share}/velmora/server
+game=
+server=
 
 # Usage: random_text <characters> <count>
 random_text() {
@@ -41,7 +43,7 @@ export_secrets() {
 
 stop_children() {
     local child
-    for child in ${game:-} ${server:-}; do
+    for child in $game $server; do
         kill "$child" 2>/dev/null || continue
         wait "$child" || true
     done
@@ -50,9 +52,9 @@ stop_children() {
 start_server() {
     export VELMORA_TITLE_ID=${VELMORA_TITLE_ID:-local}
     export_secrets
-    exec {server_output}< <(exec "$programs/velmora-server" --data "$server_data" --port 0)
+    coproc server_pipe { exec "$programs/velmora-server" --data "$server_data" --port 0; }
     server=$!
-    read -r -u "$server_output" VELMORA_BACKEND_URL || {
+    read -r -u "${server_pipe[0]:-}" VELMORA_BACKEND_URL || {
         echo "The local backend did not start." >&2
         exit 1
     }
@@ -66,6 +68,6 @@ start_server() {
 trap stop_children EXIT
 start_server
 # In the background, so that a signal to this script is acted on at once and reaches the game.
-"$programs/velmora" "$@" {server_output}<&- &
+"$programs/velmora" "$@" &
 game=$!
 wait "$game"

@@ -1,6 +1,5 @@
 #include "engine/platform/Calendar.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include <fmt/chrono.h>
@@ -10,6 +9,12 @@ namespace {
 
 std::tm LocalFields(DateTime moment) {
     return fmt::localtime(static_cast<std::time_t>(moment.time_since_epoch().count()));
+}
+
+DateTime FromLocalFields(std::tm fields) {
+    // The time zone decides whether it is summer time.
+    fields.tm_isdst = -1;
+    return DateTime(std::chrono::seconds(std::mktime(&fields)));
 }
 
 }  // namespace
@@ -25,23 +30,22 @@ std::chrono::year_month_day LocalDateOf(DateTime moment) {
 
 DateTime StartOfLocalDay(DateTime moment) {
     const std::tm now = LocalFields(moment);
-    std::tm midnight{.tm_mday = now.tm_mday, .tm_mon = now.tm_mon, .tm_year = now.tm_year, .tm_isdst = -1};
-    return DateTime(std::chrono::seconds(std::mktime(&midnight)));
+    return FromLocalFields({.tm_mday = now.tm_mday, .tm_mon = now.tm_mon, .tm_year = now.tm_year});
 }
 
 std::string ToLocalText(DateTime moment) {
-    const std::tm fields = LocalFields(moment);
-    const long minutes = std::abs(fields.tm_gmtoff) / 60;
-    return fmt::format("{:%FT%T}{}{:02}:{:02}", fields, fields.tm_gmtoff < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return fmt::format("{:%F %T}", LocalFields(moment));
 }
 
 std::optional<DateTime> FromLocalText(const std::string& text) {
     std::tm fields{};
-    const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S%z", &fields);
+    const char* rest = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &fields);
     if (!rest || *rest != '\0') return std::nullopt;
-    // Read first, because timegm clears it.
-    const long offset = fields.tm_gmtoff;
-    return DateTime(std::chrono::seconds(timegm(&fields) - offset));
+    return FromLocalFields(fields);
+}
+
+std::string ToIsoText(DateTime moment) {
+    return fmt::format("{:%FT%T}Z", fmt::gmtime(moment.time_since_epoch().count()));
 }
 
 }  // namespace velmora::inline engine

@@ -14,10 +14,11 @@ std::chrono::year_month_day LocalDateOf(DateTime moment);
 /// The local midnight with which that moment's day began.
 DateTime StartOfLocalDay(DateTime moment);
 
-/// ISO 8601 with the zone's offset, such as "2024-08-15T21:30:00+02:00", so that it still names the same moment after
-/// the player has changed language or time zone.
+/// Such as "2024-08-15 21:30:00", whatever the language.
 std::string ToLocalText(DateTime moment);
 /// Nothing unless the text has the form that `ToLocalText` writes.
 std::optional<DateTime> FromLocalText(const std::string& text);
+/// ISO 8601 in UTC, such as "2024-08-15T19:30:00Z", for servers.
+std::string ToIsoText(DateTime moment);
 
 }  // namespace velmora::inline engine

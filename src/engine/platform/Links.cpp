@@ -9,8 +9,8 @@
 namespace velmora::inline engine {
 namespace {
 
-bool IsWebAddress(const std::string& url) {
-    return (url.starts_with("http://") || url.starts_with("https://")) &&
+bool IsPageAddress(const std::string& url) {
+    return (url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://")) &&
            std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
 }
 
@@ -19,7 +19,7 @@ bool IsWebAddress(const std::string& url) {
 Links::Links() : _opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
 
 bool Links::Open(const std::string& url) {
-    if (IsWebAddress(url) && Get()._opener(url)) return true;
+    if (IsPageAddress(url) && Get()._opener(url)) return true;
     LogWarning("The link {:?} could not be opened", url);
     return false;
 }

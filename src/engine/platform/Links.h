@@ -7,15 +7,15 @@
 
 namespace velmora::inline engine {
 
-/// Shows web pages in the player's browser.
+/// Shows pages in the player's browser or app store.
 class Links : public Service<Links> {
 public:
     using Opener = std::function<bool(const std::string& url)>;
 
     Links();
 
-    /// No shell sees the link. Anything but an http or https address is refused, since the system's opener would as
-    /// gladly run a file. A failure is logged as a warning.
+    /// No shell sees the link. Anything but an http, https or market address is refused, since the system's opener
+    /// would as gladly run a file. A failure is logged as a warning.
     static bool Open(const std::string& url);
     /// Takes the browser's place, for tests.
     static void SetOpener(Opener opener) { Get()._opener = std::move(opener); }

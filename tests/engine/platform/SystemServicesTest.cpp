@@ -32,12 +32,13 @@ TEST(Preferences, AreOnDiskAsSoonAsTheyChangeAndSurviveADamagedFile) {
     EXPECT_EQ(Preferences::Text("Count"), "");
 }
 
-TEST_F(SystemServices, OnlyWebLinksReachTheOpener) {
+TEST_F(SystemServices, OnlyWebAndStoreLinksReachTheOpener) {
     for (const char* link : {"file:///bin/sh", "/bin/sh", "--help", "", "https://example.org/a b"}) {
         EXPECT_FALSE(Links::Open(link)) << link;
     }
     EXPECT_TRUE(Links::Open("https://example.org/?a=$(b)"));
-    EXPECT_THAT(OpenedLinks(), testing::ElementsAre("https://example.org/?a=$(b)"));
+    EXPECT_TRUE(Links::Open("market://details?id=a"));
+    EXPECT_THAT(OpenedLinks(), testing::ElementsAre("https://example.org/?a=$(b)", "market://details?id=a"));
 }
 
 TEST_F(SystemServices, TheClipboardGivesBackWhatWasCopied) {
@@ -47,19 +48,19 @@ TEST_F(SystemServices, TheClipboardGivesBackWhatWasCopied) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(Calendar, TextNamesTheSameMomentInAnotherTimeZone) {
+TEST(Calendar, DatesAndTextsFollowTheTimeZone) {
     const DateTime moment = std::chrono::sys_days(2024y / 8 / 16) + 1h + 5s;
     setenv("TZ", "WEST+03:30", 1);
     tzset();
     const std::string text = ToLocalText(moment);
-    EXPECT_EQ(text, "2024-08-15T21:30:05-03:30");
+    EXPECT_EQ(text, "2024-08-15 21:30:05");
+    EXPECT_TRUE(FromLocalText(text) == moment);
     EXPECT_TRUE(LocalDateOf(moment) == 2024y / 8 / 15);
-    EXPECT_EQ(ToLocalText(StartOfLocalDay(moment)), "2024-08-15T00:00:00-03:30");
+    EXPECT_EQ(ToIsoText(StartOfLocalDay(moment)), "2024-08-15T03:30:00Z");
 
     unsetenv("TZ");
     tzset();
-    EXPECT_TRUE(FromLocalText(text) == moment);
-    for (const char* bad : {"", "yesterday", "2024-08-15T21:30:05", "2024-08-15T21:30:05+02:00x"}) {
+    for (const char* bad : {"", "yesterday", "2024-13-15 21:30:05", "2024-08-15 21:30:05x"}) {
         EXPECT_FALSE(FromLocalText(bad)) << bad;
     }
 }
