@@ -6,6 +6,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/Devices.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
@@ -29,6 +30,7 @@ struct Engine::Services {
     Preferences preferences;
     Links links;
     Http http;
+    Devices devices;
 
     Routines routines;
     Scene scene;
@@ -69,6 +71,7 @@ void Engine::Step(float seconds, [[maybe_unused]] EDraw draw) {
     services.time.BeginFrame(seconds);
     services.http.Poll();
     services.scene.StartNewComponents();
+    services.devices.Update();
 
     while (services.time.TakePhysicsStep()) services.scene.RunPhysicsStep();
     services.scene.RunFrame();
