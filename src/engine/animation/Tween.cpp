@@ -1,0 +1,85 @@
+#include "engine/animation/Tween.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/scene/Component.h"
+
+namespace velmora::inline engine {
+namespace {
+
+Vec2 ReadPosition(SceneObject& object, Vec2) {
+    return object.LocalPosition();
+}
+
+constexpr TweenProperty SCALE{[](SceneObject& object, Vec2) { return object.LocalScale(); },
+                              [](SceneObject& object, Vec2 scale) { object.SetLocalScale(scale); }};
+
+constexpr TweenProperty ROTATION{
+    [](SceneObject& object, Vec2 goal) { return goal + std::remainder(object.LocalRotation() - goal.x, 360.0f); },
+    [](SceneObject& object, Vec2 degrees) { object.SetLocalRotation(degrees.x); }};
+
+constexpr TweenProperty POSITION{ReadPosition, [](SceneObject& object, Vec2 at) { object.SetLocalPosition(at); }};
+
+constexpr TweenProperty POSITION_X{
+    ReadPosition, [](SceneObject& object, Vec2 at) { object.SetLocalPosition(Vec2(at.x, object.LocalPosition().y)); }};
+
+constexpr TweenProperty POSITION_Y{
+    ReadPosition, [](SceneObject& object, Vec2 at) { object.SetLocalPosition(Vec2(object.LocalPosition().x, at.y)); }};
+
+constexpr TweenProperty NOTHING{[](SceneObject&, Vec2 goal) { return goal; }, [](SceneObject&, Vec2) {}};
+
+}  // namespace
+
+Tween::Tween(SceneObject& target) : _sequence(Tweens::Get().Start(target)) {}
+
+Tween Tween::ScaleTo(Vec2 scale, float seconds) const {
+    return Append(SCALE, scale, seconds);
+}
+
+Tween Tween::RotateTo(float degrees, float seconds) const {
+    return Append(ROTATION, Vec2(degrees), seconds);
+}
+
+Tween Tween::MoveTo(Vec2 position, float seconds) const {
+    return Append(POSITION, position, seconds);
+}
+
+Tween Tween::MoveXTo(float x, float seconds) const {
+    return Append(POSITION_X, Vec2(x), seconds);
+}
+
+Tween Tween::MoveYTo(float y, float seconds) const {
+    return Append(POSITION_Y, Vec2(y), seconds);
+}
+
+Tween Tween::Pause(float seconds) const {
+    return Append(NOTHING, {}, seconds);
+}
+
+Tween Tween::Loop() const {
+    if (*this) _sequence->Loop();
+    return *this;
+}
+
+void Tween::Complete() const {
+    if (*this) _sequence->Complete();
+}
+
+void Tween::Kill() const {
+    if (*this) _sequence->Kill();
+}
+
+Tween::operator bool() const {
+    return _sequence && _sequence->IsPlaying();
+}
+
+Tween Tween::SetEndAction(const Tracked* owner, std::function<void()> action) const {
+    if (*this) _sequence->SetEndAction(owner, std::move(action));
+    return *this;
+}
+
+Tween Tween::Append(const TweenProperty& property, Vec2 to, float seconds) const {
+    if (*this) _sequence->Append(property, to, seconds);
+    return *this;
+}
+
+}  // namespace velmora::inline engine
