@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Devices.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/Localisation.h"
 
 namespace velmora::inline engine {
 
@@ -25,6 +27,7 @@ struct Engine::Services {
     TypeRegistry types;
 
     Assets assets;
+    Localisation localisation;
     AudioDevice audio;
 
     Preferences preferences;
@@ -32,6 +35,7 @@ struct Engine::Services {
     Http http;
     Devices devices;
 
+    Tweens tweens;
     Routines routines;
     Scene scene;
 };
@@ -76,6 +80,7 @@ void Engine::Step(float seconds, [[maybe_unused]] EDraw draw) {
     while (services.time.TakePhysicsStep()) services.scene.RunPhysicsStep();
     services.scene.RunFrame();
     services.routines.ResumeDue();
+    services.tweens.Advance();
     services.scene.RunAfterFrame();
 
     services.routines.ResumeAtEndOfFrame();

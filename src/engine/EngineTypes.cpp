@@ -3,11 +3,12 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/LanguageList.h"
 
 namespace velmora::inline engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Asset>();
+    types.Add<Asset, LanguageList>();
     types.AddFileType<TextAsset>(".txt");
     types.AddFileType<TextAsset>(".srt");
     RegisterAudioTypes(types);

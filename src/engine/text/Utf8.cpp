@@ -1,8 +1,8 @@
 #include "engine/text/Utf8.h"
 
-#include <utf8proc.h>
-
 #include <array>
+
+#include <utf8proc.h>
 
 namespace velmora::inline engine {
 namespace {
