@@ -9,8 +9,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Devices.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
@@ -21,10 +24,14 @@ namespace velmora::inline engine {
 /// Each may use those before it, from its construction to its destruction.
 struct Engine::Services {
     explicit Services(const EngineSettings& settings)
-        : assets(settings.contentFolder), preferences(settings.dataFolder / "preferences.json") {}
+        : display(settings.title, settings.windowSize),
+          assets(settings.contentFolder),
+          preferences(settings.dataFolder / "preferences.json") {}
 
     Time time;
     TypeRegistry types;
+    Display display;
+    Gpu gpu;
 
     Assets assets;
     Localisation localisation;
@@ -36,6 +43,9 @@ struct Engine::Services {
     Devices devices;
 
     Tweens tweens;
+    WorldPainter world;
+    DrawList frame;
+
     Routines routines;
     Scene scene;
 };
@@ -44,6 +54,7 @@ Engine::Engine(EngineSettings settings)
     : _settings(std::move(settings)), _services(std::make_unique<Services>(_settings)) {
     RegisterEngineTypes(_services->types);
     if (_settings.registerTypes) _settings.registerTypes(_services->types);
+    if (!_settings.icon.empty()) Display::SetIcon(Assets::Require<Sprite>(_settings.icon)->ReadPixels());
 }
 
 Engine::~Engine() {
@@ -65,14 +76,17 @@ int Engine::Run() {
     Clock::time_point previous = Clock::now();
     while (!_isQuitting) {
         const Clock::time_point now = Clock::now();
-        Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count(), EDraw::Yes);
+        const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
+        Step(seconds, Display::IsMinimised() ? EDraw::No : EDraw::Yes);
+        _services->display.WaitForNextFrame();
     }
     return _exitCode;
 }
 
-void Engine::Step(float seconds, [[maybe_unused]] EDraw draw) {
+void Engine::Step(float seconds, EDraw draw) {
     Services& services = *_services;
     services.time.BeginFrame(seconds);
+    services.display.RefreshSize();
     services.http.Poll();
     services.scene.StartNewComponents();
     services.devices.Update();
@@ -83,9 +97,28 @@ void Engine::Step(float seconds, [[maybe_unused]] EDraw draw) {
     services.tweens.Advance();
     services.scene.RunAfterFrame();
 
+    if (draw == EDraw::Yes) {
+        services.gpu.Submit(RecordFrame());
+        services.gpu.Present();
+    }
+
     services.routines.ResumeAtEndOfFrame();
     services.scene.EndFrame();
     if (Console::TakeFatalError()) Quit(EXIT_FAILURE);
+}
+
+const DrawList& Engine::RecordFrame() {
+    DrawList& frame = _services->frame;
+    frame.Clear();
+    _services->world.PaintAll(frame);
+    return frame;
+}
+
+Pixels Engine::Screenshot() {
+    // The surface of a window without a display does not grow with it.
+    Texture picture(Display::Size());
+    _services->gpu.Submit(RecordFrame(), &picture);
+    return picture.ReadPixels();
 }
 
 }  // namespace velmora::inline engine

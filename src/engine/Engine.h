@@ -10,6 +10,8 @@
 
 namespace velmora::inline engine {
 
+class DrawList;
+class Pixels;
 class TypeRegistry;
 
 struct EngineSettings {
@@ -19,6 +21,8 @@ struct EngineSettings {
     /// Where the player's files are kept.
     std::filesystem::path dataFolder;
     Vec2i windowSize{1280, 720};
+    /// The key of the sprite that is the window's icon, if it has one.
+    std::string icon;
     /// Adds the application's components and assets to those of the engine.
     std::function<void(TypeRegistry&)> registerTypes;
 };
@@ -41,6 +45,11 @@ public:
     int Run();
     /// Runs one frame of the given length.
     void Step(float seconds, EDraw draw);
+
+    /// The world and the interface as they are now, ready for the graphics card. Good until the next call.
+    const DrawList& RecordFrame();
+    /// Draws them at the window's size, without advancing anything.
+    Pixels Screenshot();
 
     bool IsQuitting() const { return _isQuitting; }
     int ExitCode() const { return _exitCode; }

@@ -56,6 +56,14 @@ SceneObject* Stage::Make(std::string_view json, const Placement& placement) {
     return Template::Parse("test", json)->Instantiate(placement);
 }
 
+Pixels Stage::Screenshot(std::string_view name) {
+    const std::filesystem::path file = ExecutableFolder() / "screenshots" / fmt::format("{}.png", name);
+    std::filesystem::create_directories(file.parent_path());
+    Pixels pixels = _engine->Screenshot();
+    WriteFile(file, pixels.EncodePng());
+    return pixels;
+}
+
 void Stage::ExpectError(std::string text) {
     _expectedErrors.push_back({std::move(text)});
 }

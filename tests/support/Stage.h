@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Pixels.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -32,6 +33,9 @@ public:
 
     /// Instantiates a template written in the test.
     SceneObject* Make(std::string_view json, const Placement& placement = {});
+
+    /// Draws the screen as it is now, and keeps it as screenshots/<name>.png beside the executable.
+    Pixels Screenshot(std::string_view name);
 
     /// An error containing this text must be logged before the test ends, and may be logged more than once.
     void ExpectError(std::string text);

@@ -1,0 +1,126 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/platform/Display.h"
+
+namespace velmora::inline engine {
+namespace {
+
+constexpr int QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
+
+// Between these scales a sprite is taken from the page of its unscaled neighbours, so that it shares their batch.
+constexpr float SMALLEST_PLAIN_SCALE = 0.6f;
+constexpr float LARGEST_PLAIN_SCALE = 1.4f;
+
+float LargestScale(const Affine& placement) {
+    const auto squared = [](Vec2 axis) { return axis.x * axis.x + axis.y * axis.y; };
+    return std::sqrt(std::max(squared(placement.x), squared(placement.y)));
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    _passes.clear();
+    _batches.clear();
+    _vertices.clear();
+    _indices.clear();
+    _needsNewBatch = true;
+}
+
+void DrawList::BeginPass(const AssetRef<Texture>& target, const Colour& background) {
+    _passes.push_back({target, background, _batches.size()});
+    _targetSize = target ? target->Size() : Display::Size();
+    _flip = {{1, 0}, {0, -1}, {0, _targetSize.y}};
+    SetView({});
+    _clip.reset();
+    _blend = EBlend::Normal;
+    _tint = Colour::WHITE;
+    _needsNewBatch = true;
+}
+
+void DrawList::SetView(const Affine& toPixels) {
+    _flippedView = _flip * toPixels;
+    _pixelsPerUnit = LargestScale(toPixels);
+}
+
+void DrawList::SetClip(const std::optional<Box>& clip) {
+    std::optional<Box> flipped;
+    if (clip) {
+        const Box inside = clip->ClippedTo({{}, _targetSize});
+        flipped = inside.IsEmpty() ? Box{} : _flip.Enclose(inside);
+    }
+    if (std::exchange(_clip, flipped) != flipped) _needsNewBatch = true;
+}
+
+void DrawList::SetBlend(EBlend blend) {
+    if (std::exchange(_blend, blend) != blend) _needsNewBatch = true;
+}
+
+Box DrawList::VisibleArea() const {
+    return _flippedView.Inverse().Enclose({{}, _targetSize});
+}
+
+const SpriteLevel& DrawList::LevelFor(const Sprite& sprite, const Affine& placement) const {
+    const float scale = LargestScale(placement);
+    const bool isPlain = scale > SMALLEST_PLAIN_SCALE && scale < LARGEST_PLAIN_SCALE;
+    return sprite.LevelFor(isPlain ? _pixelsPerUnit : _pixelsPerUnit * scale);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& placement, const Colour& colour) {
+    const SpriteLevel& level = LevelFor(sprite, placement);
+    AddQuad(level.page.Get(), sprite.Quad(), level.uv, placement, colour);
+}
+
+void DrawList::AddQuad(Texture* texture, const Box& quad, const Box& uv, const Affine& placement,
+                       const Colour& colour) {
+    AddQuadInPixels(texture, quad, uv, _flippedView * placement, colour);
+}
+
+void DrawList::Fill(const Colour& colour, Texture* texture) {
+    AddQuadInPixels(texture, {{}, _targetSize}, {{0, 0}, {1, 1}}, {}, colour);
+}
+
+void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv, const Affine& toPixels,
+                               const Colour& colour) {
+    const Rgba rgba = Rgba::From(Tinted(colour, texture));
+    if (rgba.a == 0) return;
+    Batch& batch = BatchFor(texture);
+    _vertices.push_back({toPixels.Point(quad.min), rgba, uv.min});
+    _vertices.push_back({toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}});
+    _vertices.push_back({toPixels.Point(quad.max), rgba, uv.max});
+    _vertices.push_back({toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}});
+    for (const int index : QUAD_INDICES) _indices.push_back(batch.vertexCount + index);
+    batch.vertexCount += 4;
+    batch.indexCount += std::ssize(QUAD_INDICES);
+}
+
+void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            const Affine& placement, const Colour& colour) {
+    if (indices.empty()) return;
+    Batch& batch = BatchFor(texture);
+    const Affine toPixels = _flippedView * placement;
+    const bool keepsColours = colour * _tint == Colour::WHITE && !(texture && texture->IsTarget());
+    for (const Vertex& vertex : vertices) {
+        const Rgba rgba = keepsColours ? vertex.colour : Rgba::From(Tinted(vertex.colour.ToColour() * colour, texture));
+        _vertices.push_back({toPixels.Point(vertex.position), rgba, vertex.uv});
+    }
+    for (const int index : indices) _indices.push_back(batch.vertexCount + index);
+    batch.vertexCount += static_cast<int>(vertices.size());
+    batch.indexCount += static_cast<int>(indices.size());
+}
+
+DrawList::Batch& DrawList::BatchFor(Texture* texture) {
+    if (_needsNewBatch || _batches.back().texture.Get() != texture) {
+        if (_passes.empty()) throw std::logic_error("Something was drawn before a pass had begun");
+        _batches.push_back({texture, _blend, _clip, _vertices.size(), _indices.size()});
+        ++_passes.back().batchCount;
+        _needsNewBatch = false;
+    }
+    return _batches.back();
+}
+
+Colour DrawList::Tinted(const Colour& colour, const Texture* texture) const {
+    const Colour tinted = colour * _tint;
+    return texture && texture->IsTarget() ? tinted.WithAlpha(1) * Clamp01(tinted.a) : tinted;
+}
+
+}  // namespace velmora::inline engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace velmora::inline engine {
+
+/// How what is drawn combines with what is there. All but `Normal` leave the alpha alone.
+enum class EBlend { Normal, Add, Multiply, DoubleMultiply };
+
+/// A corner of a triangle.
+struct Vertex {
+    Vec2 position;
+    Rgba colour;
+    Vec2 uv;
+};
+
+/// Records a frame as triangles, in as few batches as their order allows. It keeps its memory from frame to frame and
+/// touches no graphics card: `Gpu::Submit` draws it, as often as one likes.
+///
+/// What is added goes through its own placement and then through the view, which ends in the target's pixels with y
+/// up. A null texture is plain white.
+class DrawList {
+public:
+    /// Triangles that are drawn in one call. Their indices count from the batch's first vertex.
+    struct Batch {
+        AssetRef<Texture> texture;
+        EBlend blend = EBlend::Normal;
+        /// With y down, like the recorded vertices.
+        std::optional<Box> clip;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        int vertexCount = 0;
+        int indexCount = 0;
+    };
+
+    /// The batches that go into one target, which is the screen when there is none.
+    struct Pass {
+        AssetRef<Texture> target;
+        Colour background;
+        std::size_t firstBatch = 0;
+        std::size_t batchCount = 0;
+    };
+
+    void Clear();
+    /// Clears the target, or the screen, and draws there from now on. Resets the view, clip, blend and tint.
+    void BeginPass(const AssetRef<Texture>& target, const Colour& background);
+    Vec2i TargetSize() const { return _targetSize; }
+
+    void SetView(const Affine& toPixels);
+    /// In the target's pixels, whatever the view.
+    void SetClip(const std::optional<Box>& clip);
+    void SetBlend(EBlend blend);
+    /// Multiplies every colour that is added.
+    void SetTint(const Colour& tint) { _tint = tint; }
+    /// How many pixels a unit of the view covers.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// What the target shows, in the view's units.
+    Box VisibleArea() const;
+
+    /// The level that `AddSprite` would draw.
+    const SpriteLevel& LevelFor(const Sprite& sprite, const Affine& placement) const;
+
+    void AddSprite(const Sprite& sprite, const Affine& placement, const Colour& colour = Colour::WHITE);
+    /// `uv.min` goes to `quad.min`, and `uv.max` to `quad.max`.
+    void AddQuad(Texture* texture, const Box& quad, const Box& uv, const Affine& placement, const Colour& colour);
+    void AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const Affine& placement = {}, const Colour& colour = Colour::WHITE);
+    /// Covers the whole target, whatever the view.
+    void Fill(const Colour& colour, Texture* texture = nullptr);
+
+    std::span<const Pass> Passes() const { return _passes; }
+    std::span<const Batch> Batches() const { return _batches; }
+    /// In the target's pixels, with y down.
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const int> Indices() const { return _indices; }
+
+private:
+    Batch& BatchFor(Texture* texture);
+    Colour Tinted(const Colour& colour, const Texture* texture) const;
+    void AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv, const Affine& toPixels,
+                         const Colour& colour);
+
+    std::vector<Pass> _passes;
+    std::vector<Batch> _batches;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+
+    Vec2i _targetSize;
+    Affine _flip;
+    Affine _flippedView;
+    float _pixelsPerUnit = 1;
+    std::optional<Box> _clip;
+    EBlend _blend = EBlend::Normal;
+    Colour _tint;
+    bool _needsNewBatch = true;
+};
+
+}  // namespace velmora::inline engine
