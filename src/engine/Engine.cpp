@@ -7,6 +7,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Devices.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Display.h"
@@ -44,6 +45,7 @@ struct Engine::Services {
 
     Tweens tweens;
     WorldPainter world;
+    Gui gui;
     DrawList frame;
 
     Routines routines;
@@ -90,12 +92,14 @@ void Engine::Step(float seconds, EDraw draw) {
     services.http.Poll();
     services.scene.StartNewComponents();
     services.devices.Update();
+    services.gui.HandleInput();
 
     while (services.time.TakePhysicsStep()) services.scene.RunPhysicsStep();
     services.scene.RunFrame();
     services.routines.ResumeDue();
     services.tweens.Advance();
     services.scene.RunAfterFrame();
+    services.gui.Settle();
 
     if (draw == EDraw::Yes) {
         services.gpu.Submit(RecordFrame());
@@ -111,6 +115,7 @@ const DrawList& Engine::RecordFrame() {
     DrawList& frame = _services->frame;
     frame.Clear();
     _services->world.PaintAll(frame);
+    _services->gui.Draw(frame);
     return frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/gui/GuiTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/LanguageList.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddFileType<TextAsset>(".srt");
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
+    RegisterGuiTypes(types);
 }
 
 }  // namespace velmora::inline engine

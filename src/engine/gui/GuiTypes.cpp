@@ -1,0 +1,26 @@
+#include "engine/gui/GuiTypes.h"
+
+#include "engine/gui/canvas/Canvas.h"
+#include "engine/gui/controls/Button.h"
+#include "engine/gui/controls/ScrollBar.h"
+#include "engine/gui/controls/ScrollView.h"
+#include "engine/gui/controls/Slider.h"
+#include "engine/gui/controls/Toggle.h"
+#include "engine/gui/graphics/GraphicGroup.h"
+#include "engine/gui/graphics/Image.h"
+#include "engine/gui/graphics/Mask.h"
+#include "engine/gui/layout/GridLayout.h"
+#include "engine/gui/layout/LineLayout.h"
+#include "engine/gui/layout/SizeFitter.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace velmora::inline engine {
+
+void RegisterGuiTypes(TypeRegistry& types) {
+    types.Add<Canvas, OnTop>();
+    types.Add<Rect, HorizontalLayout, VerticalLayout, GridLayout, LayoutItem, SizeFitter>();
+    types.Add<Style, Image, Mask, GraphicGroup>();
+    types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView>();
+}
+
+}  // namespace velmora::inline engine
