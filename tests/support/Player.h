@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/gui/layout/Rect.h"
 #include "engine/input/Buttons.h"
 #include "support/Stage.h"
 
@@ -34,6 +35,13 @@ public:
     void Drag(Vec2 from, Vec2 to, EMouseButton button = EMouseButton::Left, float seconds = LONG_PRESS_SECONDS);
     /// Positive is away from the player, and each notch has its own frame.
     void TurnWheel(int notches);
+
+    /// The point of the screen at which an object of the interface can be clicked, after scrolling it into view with
+    /// the wheel. "Panel/Title" is a "Title" anywhere below a "Panel". Throws if it is missing, hidden or covered.
+    Vec2 Reach(std::string_view path);
+    void Click(std::string_view path) { Click(Reach(path)); }
+    void Tap(std::string_view path) { Tap(Reach(path)); }
+    void MoveTo(std::string_view path) { MoveTo(Reach(path)); }
 
     void KeyDown(EKey key);
     /// On a layout where that key types another character than on an American one.
@@ -73,6 +81,7 @@ public:
 
 private:
     void EndFrame();
+    void ScrollTo(Ref<Rect> target);
     void Glide(float seconds, const std::function<void(float)>& moveToFraction);
     void SendMouseButton(EMouseButton button, bool isDown, int clicks);
     void SetButton(EGamepadButton button, bool isDown);
