@@ -9,6 +9,8 @@ namespace {
 
 constexpr float WHEEL_GLIDE_RATE = 22;
 constexpr float FLING_GLIDE_RATE = 4;
+/// In canvas units a second.
+constexpr float IN_FLIGHT_SPEED = 150;
 constexpr float VELOCITY_SMOOTHING_RATE = 25;
 /// Canvas units that are not worth a scroll bar or another frame of gliding.
 constexpr float NEGLIGIBLE = 0.5f;
@@ -69,6 +71,11 @@ void ScrollView::ScrollIntoView(const Rect& item) {
 
 void ScrollView::OnPointerDown(const PointerEvent&) {
     StopMoving();
+}
+
+bool ScrollView::ClaimsPress() const {
+    // A finger that lands on a list in full flight means to stop it, not to press the row that happens to pass.
+    return _glideRate == FLING_GLIDE_RATE && glm::length(_glide) * _glideRate > IN_FLIGHT_SPEED;
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& event) {

@@ -30,6 +30,7 @@ public:
     void StopMoving() { _glide = {}; }
 
     void OnPointerDown(const PointerEvent& event) override;
+    bool ClaimsPress() const override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;

@@ -97,8 +97,9 @@ void GuiPointer::Hover(SceneObject* object) {
 
 void GuiPointer::Press(SceneObject* object, int clickCount) {
     _isDown = true;
-    _pressed = FirstUpwardsWith<IPressTarget>(object);
     _dragged = FirstUpwardsWith<IDragTarget>(object);
+    if (_dragged && _dragged->GetComponent<IDragTarget>()->ClaimsPress()) object = _dragged;
+    _pressed = FirstUpwardsWith<IPressTarget>(object);
     _event.clickCount = clickCount;
     _event.pressPosition = _event.position;
 

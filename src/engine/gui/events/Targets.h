@@ -47,6 +47,8 @@ class IDragTarget {
 public:
     /// Otherwise the pointer may stray a little before a press becomes a drag.
     virtual bool DragsAtOnce() const { return false; }
+    /// Whether the press that begins now is for it alone, and not for a control inside it.
+    virtual bool ClaimsPress() const { return false; }
     virtual void OnDragBegin(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnDragEnd(const PointerEvent&) {}
