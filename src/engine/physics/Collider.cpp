@@ -1,0 +1,47 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+
+namespace velmora::inline engine {
+
+Box Collider::Bounds() const {
+    return HasShapes() ? _footprint.Bounds() : Box::Around(Position(), {});
+}
+
+void Collider::OnCreate() {
+    _creationOrder = Physics::Get()._collidersCreated++;
+}
+
+void Collider::OnEnable() {
+    Invalidate();
+}
+
+void Collider::OnDisable() {
+    Physics::Get().Remove(*this);
+    Invalidate();
+}
+
+void Collider::OnParentChanged() {
+    Invalidate();
+}
+
+void Collider::OnTransformChanged() {
+    Invalidate();
+}
+
+void Collider::Invalidate() {
+    _isFootprintStale = true;
+    const bool affectsQueries = _proxy != NO_PROXY || (IsActiveAndEnabled() && IsReported());
+    if (affectsQueries && !std::exchange(_isAwaitingRefresh, true)) Physics::Get()._awaitingRefresh.emplace_back(this);
+}
+
+const Footprint& Collider::WorldFootprint() const {
+    // One that is switched off may never have been created, and then hears of no change.
+    if (std::exchange(_isFootprintStale, false) || !IsActiveAndEnabled()) {
+        _footprint.Clear();
+        AddShapes(_footprint);
+    }
+    return _footprint;
+}
+
+}  // namespace velmora::inline engine

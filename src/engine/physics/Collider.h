@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/physics/Footprint.h"
+#include "engine/scene/Component.h"
+
+namespace velmora::inline engine {
+
+/// The area by which physics queries find an object, on that object's layer. Changing or moving it costs next to
+/// nothing: the work waits until somebody asks.
+class Collider : public Component {
+public:
+    /// In the world, and also while it is switched off. Without shapes it is the point at the object's position.
+    Box Bounds() const;
+    /// False when all that it was given is degenerate, not finite or outside the world.
+    bool HasShapes() const { return !WorldFootprint().IsEmpty(); }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+
+    /// To be called whenever `AddShapes` would add something else.
+    virtual void Invalidate();
+    virtual void AddShapes(Footprint& footprint) const = 0;
+    /// Whether queries report it, rather than another collider in its place.
+    virtual bool IsReported() const { return true; }
+
+private:
+    friend class Physics;
+
+    static constexpr int NO_PROXY = -1;
+
+    void OnTransformChanged() override;
+    const Footprint& WorldFootprint() const;
+
+    mutable Footprint _footprint;
+    mutable bool _isFootprintStale = true;
+    bool _isAwaitingRefresh = false;
+    int _proxy = NO_PROXY;
+    std::uint64_t _creationOrder = 0;
+};
+
+}  // namespace velmora::inline engine

@@ -1,0 +1,112 @@
+#include "engine/physics/Physics.h"
+
+#include <bit>
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include "engine/physics/Body.h"
+
+namespace velmora::inline engine {
+namespace {
+
+b2AABB ToTree(const Box& box) {
+    return {{box.min.x, box.min.y}, {box.max.x, box.max.y}};
+}
+
+template <class Visitor>
+void ForEachNear(const b2DynamicTree& tree, const Box& box, const Visitor& visit) {
+    struct {
+        bool QueryCallback(int proxy) const {
+            visitor(*static_cast<Collider*>(source.GetUserData(proxy)));
+            return true;
+        }
+
+        const b2DynamicTree& source;
+        const Visitor& visitor;
+    } callback{tree, visit};
+    tree.Query(&callback, ToTree(box));
+}
+
+bool IsOn(Physics::Layers layers, const Collider& collider) {
+    return layers & std::rotl(Physics::Layers{1}, collider.Object().Layer());
+}
+
+}  // namespace
+
+Physics::Physics() : _tree(std::make_unique<b2DynamicTree>()) {}
+
+Physics::~Physics() = default;
+
+int Physics::FindAt(Vec2 point, Hits hits, Layers layers) {
+    return FindInCircle(point, 0, hits, layers);
+}
+
+int Physics::FindInCircle(Vec2 centre, float radius, Hits hits, Layers layers) {
+    Physics& physics = Get();
+    physics._area.Add(std::array{centre}, {}, std::min(radius, Footprint::WORLD_LIMIT));
+    return physics.FindInArea(hits, layers);
+}
+
+int Physics::FindInBox(const Box& box, Hits hits, Layers layers) {
+    Physics& physics = Get();
+    physics._area.Add(box.ClippedTo({Vec2(-Footprint::WORLD_LIMIT), Vec2(Footprint::WORLD_LIMIT)}));
+    return physics.FindInArea(hits, layers);
+}
+
+int Physics::FindTouching(const Body& body, Hits hits, Layers layers) {
+    Physics& physics = Get();
+    physics.Refresh();
+    for (const Collider* own : body.GetComponentsBelow<Collider>()) {
+        if (own->_proxy != Collider::NO_PROXY) physics.Collect(own->WorldFootprint(), layers);
+    }
+    std::erase_if(physics._found, [&](const Collider* found) { return found->Object().IsWithin(&body.Object()); });
+    return physics.HandOver(hits);
+}
+
+void Physics::Remove(Collider& collider) {
+    if (collider._proxy != Collider::NO_PROXY) _tree->DestroyProxy(std::exchange(collider._proxy, Collider::NO_PROXY));
+}
+
+void Physics::Refresh() {
+    for (const Ref<Collider>& collider : _awaitingRefresh) {
+        if (collider) Place(*collider);
+    }
+    _awaitingRefresh.clear();
+}
+
+void Physics::Place(Collider& collider) {
+    collider._isAwaitingRefresh = false;
+    if (!collider.IsActiveAndEnabled() || !collider.IsReported() || !collider.HasShapes()) return Remove(collider);
+    if (collider._proxy == Collider::NO_PROXY) {
+        collider._proxy = _tree->CreateProxy(ToTree(collider.Bounds()), &collider);
+    } else {
+        _tree->MoveProxy(collider._proxy, ToTree(collider.Bounds()), {0, 0});
+    }
+}
+
+int Physics::FindInArea(Hits hits, Layers layers) {
+    Refresh();
+    Collect(_area, layers);
+    _area.Clear();
+    return HandOver(hits);
+}
+
+void Physics::Collect(const Footprint& area, Layers layers) {
+    ForEachNear(*_tree, area.Bounds(), [&](Collider& collider) {
+        if (IsOn(layers, collider) && !collider.IsDestroyed() && area.Overlaps(collider.WorldFootprint())) {
+            _found.push_back(&collider);
+        }
+    });
+}
+
+int Physics::HandOver(Hits hits) {
+    // The tree's own order depends on how things have moved.
+    std::ranges::sort(_found, {}, &Collider::_creationOrder);
+    const std::size_t distinct = std::unique(_found.begin(), _found.end()) - _found.begin();
+    const std::size_t count = std::min(distinct, hits.size());
+    std::copy_n(_found.begin(), count, hits.begin());
+    _found.clear();
+    return static_cast<int>(count);
+}
+
+}  // namespace velmora::inline engine

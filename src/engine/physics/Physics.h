@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/Service.h"
+#include "engine/physics/Collider.h"
+
+class b2DynamicTree;
+
+namespace velmora::inline engine {
+
+class Body;
+
+/// Finds colliders by place. A query sees every change made before it, skips what is switched off or marked for
+/// destruction, fills the buffer with the earliest created of what it finds, in that order, and gives their number.
+class Physics : public Service<Physics> {
+public:
+    using Hits = std::span<Ref<Collider>>;
+    /// One bit for each object layer.
+    using Layers = std::uint32_t;
+
+    /// Objects on this layer are found only when it is asked for.
+    static constexpr int IGNORED_LAYER = 2;
+    static constexpr Layers ALL_LAYERS = ~Layers{0};
+    static constexpr Layers DEFAULT_LAYERS = ALL_LAYERS & ~(Layers{1} << IGNORED_LAYER);
+
+    Physics();
+    ~Physics();
+
+    static int FindAt(Vec2 point, Hits hits, Layers layers = DEFAULT_LAYERS);
+    static int FindInCircle(Vec2 centre, float radius, Hits hits, Layers layers = DEFAULT_LAYERS);
+    static int FindInBox(const Box& box, Hits hits, Layers layers = DEFAULT_LAYERS);
+    /// What overlaps any of the body's colliders, other than those themselves.
+    static int FindTouching(const Body& body, Hits hits, Layers layers = DEFAULT_LAYERS);
+
+private:
+    friend class Collider;
+
+    void Remove(Collider& collider);
+    void Refresh();
+    void Place(Collider& collider);
+
+    int FindInArea(Hits hits, Layers layers);
+    void Collect(const Footprint& area, Layers layers);
+    int HandOver(Hits hits);
+
+    std::unique_ptr<b2DynamicTree> _tree;
+    std::vector<Ref<Collider>> _awaitingRefresh;
+    std::uint64_t _collidersCreated = 0;
+
+    // Kept between queries so that they allocate nothing.
+    Footprint _area;
+    std::vector<Collider*> _found;
+};
+
+}  // namespace velmora::inline engine

@@ -1,0 +1,180 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/CompositeCollider.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/physics/SizedColliders.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PhysicsTest : public EngineTest {
+protected:
+    using Names = std::vector<std::string>;
+
+    SceneObject* MakeSquare(const std::string& name, Vec2 position = {}) {
+        SceneObject* const object = Make(R"({"BoxCollider": {}})");
+        object->SetName(name);
+        object->SetPosition(position);
+        return object;
+    }
+
+    Names Found(int count) const {
+        Names names;
+        for (int index = 0; index < count; ++index) names.push_back(_hits[index]->Object().Name());
+        return names;
+    }
+
+    Names At(Vec2 point, Physics::Layers layers = Physics::DEFAULT_LAYERS) {
+        return Found(Physics::FindAt(point, _hits, layers));
+    }
+
+    std::array<Ref<Collider>, 3> _hits;
+};
+
+TEST_F(PhysicsTest, FindsEachShapeByItsRealOutline) {
+    const struct {
+        const char* json;
+        Vec2 inside;
+        Vec2 outside;
+    } cases[] = {
+        {R"({"PolygonCollider": {"paths": [[[0,0],[4,0],[4,4],[2,1],[0,4]]]}})", {3.5, 2}, {2, 2}},
+        {R"({"PolygonCollider": {"paths": [[[0,4],[2,1],[4,4],[4,0],[0,0]]]}})", {3.5, 2}, {2, 2}},
+        {R"({"PolygonCollider": {"paths": [[[0,0],[2,2],[2,0],[0,2]]]}})", {0.2, 1}, {1, 0.2}},
+        {R"({"PolygonCollider": {"paths": [[[0,0],[1,0],[0,1]], [], [[3,0],[4,0],[3,1]]]}})", {3.2, 0.2}, {2, 0.2}},
+        {R"({"scale": [-2, 1], "PolygonCollider": {"paths": [[[0,0],[1,0],[0,1]]]}})", {-1.5, 0.1}, {0.5, 0.1}},
+        {R"({"CapsuleCollider": {"size": [1, 4], "offset": [0, 2]}})", {0, 3.95}, {0.45, 3.95}},
+        {R"({"scale": [4, 1], "CapsuleCollider": {}})", {1.5, 0.45}, {1.95, 0.45}},
+        {R"({"rotation": 45, "BoxCollider": {"size": 2}})", {1.3, 0}, {0.9, 0.9}},
+    };
+    for (const auto& [json, inside, outside] : cases) {
+        SCOPED_TRACE(json);
+        SceneObject* const object = Make(json);
+        EXPECT_EQ(Physics::FindAt(inside, _hits), 1);
+        EXPECT_EQ(Physics::FindAt(outside, _hits), 0);
+        object->Destroy();
+    }
+}
+
+TEST_F(PhysicsTest, CirclesAndBoxesFindWhatTheyTouchCrossEncloseOrLieIn) {
+    MakeSquare("Square");
+    EXPECT_EQ(Physics::FindInCircle({1, 1}, 0.72f, _hits), 1);
+    EXPECT_EQ(Physics::FindInCircle({1, 1}, 0.69f, _hits), 0);
+    EXPECT_EQ(Physics::FindInBox({{-5, 0.1}, {5, 0.1}}, _hits), 1);
+    EXPECT_EQ(Physics::FindInBox(Box::Around({}, Vec2(1e30f)), _hits), 1);
+    EXPECT_EQ(Physics::FindInBox(Box::Around({}, Vec2(0.1f)), _hits), 1);
+    EXPECT_EQ(Physics::FindInBox({{0.55, -5}, {5, 5}}, _hits), 0);
+}
+
+TEST_F(PhysicsTest, SeesEveryChangeMadeEarlierInTheFrame) {
+    SceneObject* const cart = Make(R"({"Body": {}, "children": [{"name": "Load", "position": [0, 2], "BoxCollider": {}}]})");
+    SceneObject* const load = cart->Find("Load");
+    EXPECT_THAT(At({0, 2}), ElementsAre("Load"));
+
+    cart->GetComponent<Body>()->SetPosition({10, 0});
+    EXPECT_THAT(At({0, 2}), IsEmpty());
+    load->GetComponent<BoxCollider>()->SetSize({6, 1});
+    EXPECT_THAT(At({12, 2}), ElementsAre("Load"));
+
+    load->SetLayer(Physics::IGNORED_LAYER);
+    EXPECT_THAT(At({10, 2}), IsEmpty());
+    EXPECT_THAT(At({10, 2}, Physics::ALL_LAYERS), ElementsAre("Load"));
+    load->SetLayer(7);
+    EXPECT_THAT(At({10, 2}, 1 << 6), IsEmpty());
+
+    cart->SetActive(false);
+    EXPECT_THAT(At({10, 2}), IsEmpty());
+    cart->SetPosition(Vec2(20, 0));
+    cart->SetActive(true);
+    EXPECT_THAT(At({20, 2}), ElementsAre("Load"));
+
+    cart->SetPosition(Vec2());
+    cart->Destroy();
+    Step();
+    EXPECT_EQ(_hits[0], nullptr);
+    EXPECT_THAT(At({0, 2}), IsEmpty());
+}
+
+TEST_F(PhysicsTest, FillsTheBufferInOrderOfCreationHoweverThingsMoved) {
+    SceneObject* const first = MakeSquare("A", {9, 9});
+    for (const char* name : {"B", "C", "D"}) MakeSquare(name);
+    EXPECT_THAT(At({}), ElementsAre("B", "C", "D"));
+    first->SetPosition(Vec2());
+    EXPECT_THAT(At({}), ElementsAre("A", "B", "C"));
+}
+
+TEST_F(PhysicsTest, ACompositeIsReportedOnceAndFollowsItsPolygons) {
+    SceneObject* const house = Make(R"({"name": "House", "children": [
+        {"name": "Wall", "PolygonCollider": {"merged": true, "paths": [[[0,0],[2,0],[2,2],[0,2]]]}}, {"name": "Roof"}]})");
+    const Collider* const composite = house->AddComponent<CompositeCollider>();
+    auto* const roof = house->Find("Roof")->AddComponent<PolygonCollider>();
+    roof->SetMerged(true);
+    roof->SetPath(0, {{-1, 1}, {3, 1}, {1, 4}});
+    EXPECT_THAT(At({1, 1.5}), ElementsAre("House"));
+    EXPECT_EQ(composite->Bounds(), (Box{{-1, 0}, {3, 4}}));
+
+    roof->SetEnabled(false);
+    EXPECT_THAT(At({1, 3}), IsEmpty());
+    house->Find("Wall")->SetParent(nullptr);
+    EXPECT_FALSE(composite->HasShapes());
+    roof->SetEnabled(true);
+    EXPECT_THAT(At({1, 3}), ElementsAre("House"));
+}
+
+TEST_F(PhysicsTest, ABodyFindsEachNeighbourOnceAndNeverItself) {
+    const SceneObject* const body = Make(R"({"Body": {}, "BoxCollider": {}, "children": [{"position": [1, 0], "CapsuleCollider": {}}]})");
+    MakeSquare("Under both", {0.5, 0.8});
+    MakeSquare("By the corner", {1.95, 0.95});
+    MakeSquare("Under the child", {1.9, 0});
+    EXPECT_THAT(Found(Physics::FindTouching(*body->GetComponent<Body>(), _hits)), ElementsAre("Under both", "Under the child"));
+}
+
+TEST_F(PhysicsTest, DegenerateAndHostileShapesAreKeptButNeverFound) {
+    MakeSquare("Sound");
+    auto* const polygon = Make("{}")->AddComponent<PolygonCollider>();
+    const std::vector<Vec2> paths[] = {{{0, 0}}, {{-1, -1}, {0, 0}, {1, 1}}, {{-1, -1}, {1, -1}, {0, NAN}},
+                                       {{-1, -1}, {1, -1}, {0, INFINITY}}, {{-1, -1}, {3e38, -1}, {0, 3e38}}};
+    for (const std::vector<Vec2>& path : paths) {
+        polygon->SetPath(0, path);
+        EXPECT_EQ(polygon->Path(0).size(), path.size());
+        EXPECT_FALSE(polygon->HasShapes());
+        EXPECT_THAT(At({}), ElementsAre("Sound"));
+    }
+
+    SceneObject* const wanderer = MakeSquare("Wanderer");
+    for (const float far : {NAN, INFINITY, -3e38f}) {
+        wanderer->SetPosition(Vec2());
+        EXPECT_THAT(At({}), ElementsAre("Sound", "Wanderer"));
+        wanderer->SetPosition(Vec2(far));
+        EXPECT_THAT(At({}), ElementsAre("Sound"));
+        EXPECT_THAT(At(Vec2(far)), IsEmpty());
+    }
+}
+
+TEST_F(PhysicsTest, OutlinesOfAMillionPointsDoNotStallAQuery) {
+    const auto makeComb = [&](float y) {
+        std::vector<Vec2> teeth;
+        for (int index = 0; index < 1'000'000; ++index) teeth.emplace_back(index % 2, y + static_cast<float>(index % 2));
+        teeth[0] = {0, y + 0.01f};
+        SceneObject* const comb = Make(R"({"Body": {}})");
+        comb->AddComponent<PolygonCollider>()->SetPath(0, std::move(teeth));
+        EXPECT_TRUE(comb->GetComponent<Collider>()->HasShapes());
+        return comb->GetComponent<Body>();
+    };
+    makeComb(0);
+    EXPECT_EQ(Physics::FindTouching(*makeComb(0.5f), _hits), 0);
+}
+
+TEST(Outline, KeepsItsEndsAndWhatStraysBeyondTheTolerance) {
+    const std::vector<Vec2> points{{0, 0}, {1, 0.03}, {2, 0}, {2, 2}, {0, 0}};
+    EXPECT_THAT(SimplifyOutline(points, 0.05f), ElementsAre(points[0], points[2], points[3], points[4]));
+    EXPECT_EQ(SimplifyOutline(points, 0.015f), points);
+}
+
+}  // namespace
+}  // namespace velmora
