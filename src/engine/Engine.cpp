@@ -10,6 +10,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Devices.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
@@ -42,6 +43,7 @@ struct Engine::Services {
     Links links;
     Http http;
     Devices devices;
+    Physics physics;
 
     Tweens tweens;
     WorldPainter world;

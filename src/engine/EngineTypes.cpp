@@ -3,6 +3,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/gui/GuiTypes.h"
+#include "engine/input/actions/SchemeWatcher.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/LanguageList.h"
@@ -14,6 +16,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddFileType<TextAsset>(".txt");
     types.AddFileType<TextAsset>(".srt");
     RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
+    types.Add<SchemeWatcher>();
     RegisterRenderTypes(types);
     RegisterGuiTypes(types);
 }

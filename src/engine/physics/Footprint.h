@@ -33,7 +33,9 @@ private:
         Box bounds;
     };
 
-    std::span<const Vec2> PointsOf(const Path& path) const { return std::span(_points).subspan(path.first, path.count); }
+    std::span<const Vec2> PointsOf(const Path& path) const {
+        return std::span(_points).subspan(path.first, path.count);
+    }
 
     std::vector<Vec2> _points;
     std::vector<Path> _paths;

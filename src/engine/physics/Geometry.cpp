@@ -52,7 +52,8 @@ bool IsEdgeWithin(float distance, const Segment& edge, std::span<const Vec2> pat
 }
 
 /// Of the points between two others, the one that strays furthest, if any does so by more than the tolerance.
-std::optional<std::size_t> FindOutlier(std::span<const Vec2> points, std::size_t first, std::size_t last, float tolerance) {
+std::optional<std::size_t> FindOutlier(std::span<const Vec2> points, std::size_t first, std::size_t last,
+                                       float tolerance) {
     const Segment chord{points[first], points[last]};
     std::optional<std::size_t> outlier;
     float furthest = tolerance;
@@ -87,7 +88,8 @@ std::vector<Vec2> SimplifyOutline(std::span<const Vec2> points, float tolerance)
 bool EnclosesAnArea(std::span<const Vec2> path) {
     // Without their signs, or the two halves of a figure of eight would cancel out.
     float area = 0;
-    for (std::size_t index = 1; index + 1 < path.size(); ++index) area += std::abs(EdgeOf(path, index).Side(path[0])) / 2;
+    for (std::size_t index = 1; index + 1 < path.size(); ++index)
+        area += std::abs(EdgeOf(path, index).Side(path[0])) / 2;
     return area >= SMALLEST_AREA;
 }
 

@@ -1,6 +1,5 @@
-#include "engine/input/actions/ActionSet.h"
-
 #include "engine/input/Devices.h"
+#include "engine/input/actions/ActionSet.h"
 #include "engine/input/actions/SchemeWatcher.h"
 #include "support/EngineTest.h"
 #include "support/Player.h"
@@ -17,7 +16,8 @@ class ActionSetTest : public EngineTest, public Tracked {
 protected:
     /// Enables a map of these actions. "(" stands for started, "!" for performed and ")" for cancelled.
     ActionMap& Define(std::string_view actions) {
-        _set.emplace("Test", fmt::format(R"({{"maps": {{"Main": {{{}}}, "Other": {{"Back": "<Keyboard>/escape"}}}}}})", actions));
+        _set.emplace("Test", fmt::format(R"({{"maps": {{"Main": {{{}}}, "Other": {{"Back": "<Keyboard>/escape"}}}}}})",
+                                         actions));
         for (BoundAction* action : _set->Actions()) {
             action->OnStarted.Subscribe(this, [=, this] { _log += action->Name() + "( "; });
             action->OnPerformed.Subscribe(this, [=, this] { _log += action->Name() + "! "; });
@@ -67,15 +67,17 @@ TEST_F(ActionSetTest, EveryPressIsEitherATapOrAHold) {
 }
 
 TEST_F(ActionSetTest, AModifierMustComeFirstAndConsumesNothing) {
-    Define(R"json("Undo": {"composite": "OneModifier", "name": "", "Modifier": "<Keyboard>/ctrl", "binding": "<Keyboard>/#(Z)"},
+    Define(
+        R"json("Undo": {"composite": "OneModifier", "name": "", "Modifier": "<Keyboard>/ctrl", "binding": "<Keyboard>/#(Z)"},
                   "Z": "<Keyboard>/z")json");
     _player.Press(EKey::RightCtrl, EKey::Z);
     EXPECT_EQ(Heard(), "Undo( Undo! Z( Z! Z) Undo) ");
     _player.Press(EKey::Z, EKey::LeftCtrl);
     EXPECT_EQ(Heard(), "Z( Z! Z) ");
 
-    const std::tuple<EKey, char32_t, const char*> layouts[] = {
-        {EKey::Y, U'z', "Undo( Undo! Undo) "}, {EKey::Z, U'y', "Z( Z! Z) "}, {EKey::Z, U'я', "Undo( Undo! Z( Z! Z) Undo) "}};
+    const std::tuple<EKey, char32_t, const char*> layouts[] = {{EKey::Y, U'z', "Undo( Undo! Undo) "},
+                                                               {EKey::Z, U'y', "Z( Z! Z) "},
+                                                               {EKey::Z, U'я', "Undo( Undo! Z( Z! Z) Undo) "}};
     for (const auto& [key, character, expected] : layouts) {
         _player.KeyDown(EKey::LeftCtrl);
         _player.KeyDown(key, character);
@@ -86,7 +88,9 @@ TEST_F(ActionSetTest, AModifierMustComeFirstAndConsumesNothing) {
 
 TEST_F(ActionSetTest, EachNotchOfTheWheelIsAPulseOfItsOwnWithinTheProcessorsRange) {
     BoundAction& zoom =
-        Define(R"json("Zoom": {"type": "Value", "processor": "Normalize(min=-2,max=2)", "bindings": "<Mouse>/scroll/y"})json").Actions()[0];
+        Define(
+            R"json("Zoom": {"type": "Value", "processor": "Normalize(min=-2,max=2)", "bindings": "<Mouse>/scroll/y"})json")
+            .Actions()[0];
     std::vector<float> amounts;
     zoom.OnPerformed.Subscribe(this, [&] { amounts.push_back(zoom.Amount()); });
     _player.WithinOneFrame([&] { _player.TurnWheel(2); });
@@ -106,7 +110,8 @@ TEST_F(ActionSetTest, AValueFollowsTheControlThatMovedLast) {
 }
 
 TEST_F(ActionSetTest, APassThroughHearsEveryFinger) {
-    Define(R"("Any": {"type": "PassThrough", "bindings": "<Touchscreen>/touch*/Press"}, "Second": "<Touchscreen>/touch1/press")");
+    Define(
+        R"("Any": {"type": "PassThrough", "bindings": "<Touchscreen>/touch*/Press"}, "Second": "<Touchscreen>/touch1/press")");
     _player.Pinch({640, 360}, 100, 200);
     EXPECT_EQ(Heard(), "Any( Any! Any! Second( Second! Any! Second) Any) ");
 }
@@ -132,8 +137,10 @@ TEST_F(ActionSetTest, OnlyAnInitialCheckReportsWhatIsAlreadyDown) {
 }
 
 TEST_F(ActionSetTest, TheSoftwareMouseIsAMouseWhileItIsInUse) {
-    const BoundAction& point = Define(R"("Point": {"type": "Value", "bindings": ["<Mouse>/position", "<VirtualMouse>/position"]},
-                                         "Click": "<Mouse>/leftButton")").Actions()[0];
+    const BoundAction& point =
+        Define(R"("Point": {"type": "Value", "bindings": ["<Mouse>/position", "<VirtualMouse>/position"]},
+                                         "Click": "<Mouse>/leftButton")")
+            .Actions()[0];
     _player.MoveTo({900, 600});
     Devices::MoveSoftwareMouse({50, 50});
     Step();
@@ -159,16 +166,19 @@ TEST_F(ActionSetTest, AFilterSilencesOtherGroupsAndDevices) {
 }
 
 TEST_F(ActionSetTest, AFaultyDefinitionIsAnErrorThatNamesTheAction) {
-    for (const char* action : {R"("<Keyboard>/nothing")", R"("escape")", R"({"interaction": "Wiggle"})", R"({"colour": 1})",
-                               R"json({"interaction": "Hold(duration=long)"})json", R"({"composite": "Unheard", "name": ""})",
-                               R"({"composite": "1DAxis", "name": "", "sideways": "<Keyboard>/a"})"}) {
+    for (const char* action :
+         {R"("<Keyboard>/nothing")", R"("escape")", R"({"interaction": "Wiggle"})", R"({"colour": 1})",
+          R"json({"interaction": "Hold(duration=long)"})json", R"({"composite": "Unheard", "name": ""})",
+          R"({"composite": "1DAxis", "name": "", "sideways": "<Keyboard>/a"})"}) {
         SCOPED_TRACE(action);
-        EXPECT_THAT([&] { Define(fmt::format("\"Broken\": {}", action)); }, ThrowsMessage<ContentError>(HasSubstr("Broken")));
+        EXPECT_THAT([&] { Define(fmt::format("\"Broken\": {}", action)); },
+                    ThrowsMessage<ContentError>(HasSubstr("Broken")));
     }
 }
 
 TEST_F(ActionSetTest, TheSchemeIsThatOfTheDeviceThatThePlayerReachedForLast) {
-    const ActionSet set("Test", R"({"maps": {}, "controlSchemes": {"Pad": {"<Gamepad>": "Required", "<VirtualMouse>": "Optional"},
+    const ActionSet set(
+        "Test", R"({"maps": {}, "controlSchemes": {"Pad": {"<Gamepad>": "Required", "<VirtualMouse>": "Optional"},
                                                                    "Desk": {"<Keyboard>": "Optional", "<Mouse>": "Required"}}})");
     auto* const watcher = Make(R"({"SchemeWatcher": {"startScheme": "Desk"}})")->GetComponent<SchemeWatcher>();
     watcher->Watch(set.Schemes());

@@ -1,8 +1,7 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/physics/Body.h"
 #include "engine/physics/CompositeCollider.h"
 #include "engine/physics/Geometry.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/SizedColliders.h"
 #include "support/EngineTest.h"
@@ -72,7 +71,8 @@ TEST_F(PhysicsTest, CirclesAndBoxesFindWhatTheyTouchCrossEncloseOrLieIn) {
 }
 
 TEST_F(PhysicsTest, SeesEveryChangeMadeEarlierInTheFrame) {
-    SceneObject* const cart = Make(R"({"Body": {}, "children": [{"name": "Load", "position": [0, 2], "BoxCollider": {}}]})");
+    SceneObject* const cart =
+        Make(R"({"Body": {}, "children": [{"name": "Load", "position": [0, 2], "BoxCollider": {}}]})");
     SceneObject* const load = cart->Find("Load");
     EXPECT_THAT(At({0, 2}), ElementsAre("Load"));
 
@@ -127,18 +127,23 @@ TEST_F(PhysicsTest, ACompositeIsReportedOnceAndFollowsItsPolygons) {
 }
 
 TEST_F(PhysicsTest, ABodyFindsEachNeighbourOnceAndNeverItself) {
-    const SceneObject* const body = Make(R"({"Body": {}, "BoxCollider": {}, "children": [{"position": [1, 0], "CapsuleCollider": {}}]})");
+    const SceneObject* const body =
+        Make(R"({"Body": {}, "BoxCollider": {}, "children": [{"position": [1, 0], "CapsuleCollider": {}}]})");
     MakeSquare("Under both", {0.5, 0.8});
     MakeSquare("By the corner", {1.95, 0.95});
     MakeSquare("Under the child", {1.9, 0});
-    EXPECT_THAT(Found(Physics::FindTouching(*body->GetComponent<Body>(), _hits)), ElementsAre("Under both", "Under the child"));
+    EXPECT_THAT(Found(Physics::FindTouching(*body->GetComponent<Body>(), _hits)),
+                ElementsAre("Under both", "Under the child"));
 }
 
 TEST_F(PhysicsTest, DegenerateAndHostileShapesAreKeptButNeverFound) {
     MakeSquare("Sound");
     auto* const polygon = Make("{}")->AddComponent<PolygonCollider>();
-    const std::vector<Vec2> paths[] = {{{0, 0}}, {{-1, -1}, {0, 0}, {1, 1}}, {{-1, -1}, {1, -1}, {0, NAN}},
-                                       {{-1, -1}, {1, -1}, {0, INFINITY}}, {{-1, -1}, {3e38, -1}, {0, 3e38}}};
+    const std::vector<Vec2> paths[] = {{{0, 0}},
+                                       {{-1, -1}, {0, 0}, {1, 1}},
+                                       {{-1, -1}, {1, -1}, {0, NAN}},
+                                       {{-1, -1}, {1, -1}, {0, INFINITY}},
+                                       {{-1, -1}, {3e38, -1}, {0, 3e38}}};
     for (const std::vector<Vec2>& path : paths) {
         polygon->SetPath(0, path);
         EXPECT_EQ(polygon->Path(0).size(), path.size());
@@ -159,7 +164,8 @@ TEST_F(PhysicsTest, DegenerateAndHostileShapesAreKeptButNeverFound) {
 TEST_F(PhysicsTest, OutlinesOfAMillionPointsDoNotStallAQuery) {
     const auto makeComb = [&](float y) {
         std::vector<Vec2> teeth;
-        for (int index = 0; index < 1'000'000; ++index) teeth.emplace_back(index % 2, y + static_cast<float>(index % 2));
+        for (int index = 0; index < 1'000'000; ++index)
+            teeth.emplace_back(index % 2, y + static_cast<float>(index % 2));
         teeth[0] = {0, y + 0.01f};
         SceneObject* const comb = Make(R"({"Body": {}})");
         comb->AddComponent<PolygonCollider>()->SetPath(0, std::move(teeth));

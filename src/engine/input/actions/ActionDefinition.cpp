@@ -70,7 +70,7 @@ void ReadBindings(const DataNode& node, ActionDefinition& action) {
             action.bindings.push_back(ReadControl(item));
         }
     }
-    for (int number = 0; Binding& binding : action.bindings) {
+    for (int number = 0; Binding & binding : action.bindings) {
         binding.id = fmt::format("{}/{}", action.id, number++);
         binding.action = action.name;
     }

@@ -18,7 +18,9 @@ bool ShareAGroup(std::string_view groups, std::string_view wanted) {
 }  // namespace
 
 bool Binding::Matches(const Binding& mask) const {
-    const auto agrees = [&](std::string Binding::* field) { return (mask.*field).empty() || mask.*field == this->*field; };
+    const auto agrees = [&](std::string Binding::* field) {
+        return (mask.*field).empty() || mask.*field == this->*field;
+    };
     return agrees(&Binding::id) && agrees(&Binding::path) && agrees(&Binding::action) &&
            (mask.groups.empty() || ShareAGroup(groups, mask.groups));
 }

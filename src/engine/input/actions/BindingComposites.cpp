@@ -7,8 +7,9 @@ namespace velmora::inline engine {
 
 struct BindingComposite::Registry {
     static std::map<std::string, Factory>& Factories() {
-        static std::map<std::string, Factory> factories{
-            {"1DAxis", Make<AxisComposite>}, {"2DVector", Make<DirectionComposite>}, {"OneModifier", Make<ModifierComposite>}};
+        static std::map<std::string, Factory> factories{{"1DAxis", Make<AxisComposite>},
+                                                        {"2DVector", Make<DirectionComposite>},
+                                                        {"OneModifier", Make<ModifierComposite>}};
         return factories;
     }
 };

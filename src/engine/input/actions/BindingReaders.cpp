@@ -10,7 +10,8 @@ std::vector<ControlReader> ControlsOf(const Binding& binding, const BindingFilte
     std::vector<ControlReader> readers;
     if (filter.mask && !binding.Matches(*filter.mask)) return readers;
     for (DeviceControl& control : ControlsAt(binding.path)) {
-        if (!filter.devices || std::ranges::count(*filter.devices, control.device)) readers.push_back(std::move(control.read));
+        if (!filter.devices || std::ranges::count(*filter.devices, control.device))
+            readers.push_back(std::move(control.read));
     }
     return readers;
 }
@@ -25,7 +26,8 @@ public:
         const std::vector<std::string_view> names = _composite->Parts();
         const auto name = std::ranges::find(names, FoldedName(part.name));
         if (name == names.end()) throw ContentError(fmt::format("the composite has no part \"{}\"", part.name));
-        for (ControlReader& read : ControlsOf(part, filter)) _controls.emplace_back(name - names.begin(), std::move(read));
+        for (ControlReader& read : ControlsOf(part, filter))
+            _controls.emplace_back(name - names.begin(), std::move(read));
     }
 
     Vec2 operator()(const DeviceEvent& event) {

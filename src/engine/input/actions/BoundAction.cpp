@@ -50,7 +50,8 @@ void BoundAction::UpdateTimer() {
 }
 
 void BoundAction::Respond(Vec2 changed, const DeviceEvent& cause) {
-    const Vec2 strongest = std::ranges::max_element(_sources, {}, [](const Source& source) { return glm::length(source.value); })->value;
+    const Vec2 strongest =
+        std::ranges::max_element(_sources, {}, [](const Source& source) { return glm::length(source.value); })->value;
     const bool wasPressed = std::exchange(_isPressed, glm::length(strongest) >= PRESS_POINT);
     const bool isPassThrough = _definition.type == EActionType::PassThrough;
     const Vec2 before = std::exchange(_value, isPassThrough || changed != Vec2() ? changed : strongest);
@@ -82,12 +83,16 @@ void BoundAction::StartAndPerform() {
 }
 
 void BoundAction::Cancel() {
-    if ((_phase == EActionPhase::Started || _phase == EActionPhase::Performed) && Enter(EActionPhase::Cancelled)) _phase = EActionPhase::Waiting;
+    if ((_phase == EActionPhase::Started || _phase == EActionPhase::Performed) && Enter(EActionPhase::Cancelled))
+        _phase = EActionPhase::Waiting;
 }
 
 bool BoundAction::Enter(EActionPhase phase) {
     _phase = phase;
-    (phase == EActionPhase::Started ? OnStarted : phase == EActionPhase::Performed ? OnPerformed : OnCancelled).Raise(*this);
+    (phase == EActionPhase::Started     ? OnStarted
+     : phase == EActionPhase::Performed ? OnPerformed
+                                        : OnCancelled)
+        .Raise(*this);
     return _phase == phase;
 }
 

@@ -50,7 +50,8 @@ ControlTable KeyboardControls() {
     const auto keyAfter = [](EKey first, int steps) { return static_cast<EKey>(static_cast<int>(first) + steps); };
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         table.emplace(std::string{letter}, KeyReader(keyAfter(EKey::A, letter - 'a')));
-        table.emplace(fmt::format("#({})", letter), Reading([letter] { return Devices::Keyboard().IsLetterDown(letter); }));
+        table.emplace(fmt::format("#({})", letter),
+                      Reading([letter] { return Devices::Keyboard().IsLetterDown(letter); }));
     }
     for (int number = 1; number <= 12; ++number) {
         table.emplace(fmt::format("f{}", number), KeyReader(keyAfter(EKey::F1, number - 1)));
