@@ -1,0 +1,37 @@
+#include "app/Game.h"
+
+#include "app/GameTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
+
+namespace velmora {
+namespace {
+
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    RegisterMapTypes(types);
+    RegisterCharacterTypes(types);
+    RegisterInputTypes(types);
+    RegisterUiTypes(types);
+    RegisterPlayTypes(types);
+    RegisterEditorToolTypes(types);
+    RegisterEditorPanelTypes(types);
+    RegisterOnlineTypes(types);
+}
+
+}  // namespace
+
+EngineSettings GameSettings() {
+    return {.title = "Velmora",
+            .version = VELMORA_VERSION,
+            .contentFolder = ExecutableFolder() / "content",
+            .dataFolder = UserDataFolder("velmora"),
+            .registerTypes = RegisterGameTypes};
+}
+
+void LoadBootScene() {
+    Scene::Get().LoadNow(Assets::Require<Template>("scenes/boot"));
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#include "app/GameTypes.h"
+#include "core/assets/AtlasDatabases.h"
+#include "core/assets/InputTextDatabases.h"
+#include "core/audio/AudioSourceEffectsMixer.h"
+#include "core/audio/MusicDatabase.h"
+#include "core/audio/SoundManager.h"
+#include "core/flow/EnableInGameMode.h"
+#include "core/flow/InternalMap.h"
+#include "core/flow/SceneAssetData.h"
+#include "core/storage/PlaytimeTracker.h"
+#include "core/toggles/BuildToggles.h"
+#include "core/toggles/PlatformHooks.h"
+#include "core/util/Log.h"
+
+namespace velmora {
+
+void RegisterCoreTypes(TypeRegistry& types) {
+    types.Add<AtlasDatabase, AtlasToSpriteDatabase, InputGlyphConversionDatabase, InputStringConversionDatabase>();
+    types.Add<AudioSourceEffectsMixer, MusicDatabase, SoundManager>();
+    types.Add<EnableInGameMode, InternalMap, SceneAssetData>();
+    types.Add<Log, PlaytimeTracker>();
+    types.Add<DisableByBuildConfig, DisableByBuildPlatform, DisableByBuildType, DisableByDate, DisableByGame,
+              DisableByManager, EnableByBuildConfig, RemoveByBuildConfig, ScaleOnHandhelds>();
+    types.Add<AttributionIntegration, LocalizeBasedOnPlatform, PlayStationContext, PlayStationFileAccess,
+              PlayStationGameIntent, SetDisplayNamePlayStation, SwitchProfanityCensorer>();
+}
+
+}  // namespace velmora

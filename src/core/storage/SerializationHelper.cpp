@@ -1,0 +1,186 @@
+#include "core/storage/SerializationHelper.h"
+
+#include <charconv>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace velmora {
+namespace {
+
+constexpr int FLOAT_DIGITS = 7;
+
+/// The number without the white space around it and the plus before it, neither of which `from_chars` accepts.
+std::string_view Bare(std::string_view text) {
+    text = SerializationHelper::Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    return text;
+}
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::string WithoutGroupSeparators(std::string_view text) {
+    const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
+    const std::size_t wholeEnd = std::min(text.find_first_not_of("0123456789,", firstDigit), text.size());
+    std::string plain;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != ',' || index <= firstDigit || index >= wholeEnd) plain += text[index];
+    }
+    return plain;
+}
+
+template <class T>
+T OrFail(const std::optional<T>& value, std::string_view text, std::string_view kind) {
+    constexpr std::size_t LONGEST_QUOTE = 40;
+    if (!value) throw ParseError(fmt::format("\"{}\" is not {}", text.substr(0, LONGEST_QUOTE), kind));
+    return *value;
+}
+
+template <std::size_t N>
+std::array<float, N> ReadFloats(std::string_view text) {
+    const TextParts parts = SerializationHelper::Split(text, SerializationHelper::VECTOR_SEPARATOR);
+    std::array<float, N> values{};
+    for (std::size_t index = 0; index < N; ++index) SerializationHelper::Deserialize(values[index], parts[index]);
+    return values;
+}
+
+}  // namespace
+
+std::string_view TextParts::operator[](std::size_t index) const {
+    if (index >= size()) throw ParseError(fmt::format("Expected at least {} fields but found {}", index + 1, size()));
+    return data()[index];
+}
+
+namespace SerializationHelper {
+
+TextParts Split(std::string_view data, char separator) {
+    TextParts parts;
+    if (data.empty()) return parts;
+    parts.reserve(std::ranges::count(data, separator) + 1);
+    for (std::size_t end = data.find(separator); end != std::string_view::npos; end = data.find(separator)) {
+        parts.push_back(data.substr(0, end));
+        data.remove_prefix(end + 1);
+    }
+    parts.push_back(data);
+    return parts;
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+    return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
+std::optional<int> TryParseInt(std::string_view text) {
+    return ParseWhole<int>(Bare(text));
+}
+
+std::optional<float> TryParseFloat(std::string_view text) {
+    text = Bare(text);
+    // Read as a double, for which a number too small for a float is no error.
+    const std::optional<double> value = text.find(',') == std::string_view::npos
+                                            ? ParseWhole<double>(text)
+                                            : ParseWhole<double>(WithoutGroupSeparators(text));
+    const bool fits = value && std::abs(*value) <= std::numeric_limits<float>::max();
+    return fits ? std::optional(static_cast<float>(*value)) : std::nullopt;
+}
+
+std::string Serialize(int value) {
+    return std::to_string(value);
+}
+
+std::string Serialize(float value) {
+    // What is not finite could never be read again, and would cost the player the whole record.
+    if (value == 0 || !std::isfinite(value)) return "0";
+    std::array<char, 24> digits{};
+    char* const end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, FLOAT_DIGITS).ptr;
+    std::replace(digits.begin(), end, 'e', 'E');
+    return {digits.begin(), end};
+}
+
+std::string Serialize(Vec2 value) {
+    return Join(VECTOR_SEPARATOR, value.x, value.y);
+}
+
+std::string Serialize(Vec2i value) {
+    return Join(VECTOR_SEPARATOR, value.x, value.y);
+}
+
+std::string Serialize(Vec3 value) {
+    return Join(VECTOR_SEPARATOR, value.x, value.y, value.z);
+}
+
+std::string Serialize(const std::vector<Vec3>& values) {
+    std::string text;
+    for (const Vec3& value : values) {
+        if (!text.empty()) text += VECTOR_SEPARATOR;
+        text += Serialize(value);
+    }
+    return text;
+}
+
+std::string Serialize(const Colour& value) {
+    return Join(VECTOR_SEPARATOR, value.r, value.g, value.b, value.a);
+}
+
+template <>
+int Deserialize(std::string_view text) {
+    return TryParseInt(text).value_or(-1);
+}
+
+template <>
+std::uint8_t Deserialize(std::string_view text) {
+    return OrFail(ParseWhole<std::uint8_t>(Bare(text)), text, "a number from 0 to 255");
+}
+
+template <>
+float Deserialize(std::string_view text) {
+    return OrFail(TryParseFloat(text), text, "a number");
+}
+
+template <>
+bool Deserialize(std::string_view text) {
+    return Deserialize<int>(text) == 1;
+}
+
+template <>
+Vec2 Deserialize(std::string_view text) {
+    const auto [x, y] = ReadFloats<2>(text);
+    return {x, y};
+}
+
+template <>
+Vec2i Deserialize(std::string_view text) {
+    const TextParts parts = Split(text, VECTOR_SEPARATOR);
+    return {OrFail(TryParseInt(parts[0]), text, "a cell"), OrFail(TryParseInt(parts[1]), text, "a cell")};
+}
+
+template <>
+Vec3 Deserialize(std::string_view text) {
+    const auto [x, y, z] = ReadFloats<3>(text);
+    return {x, y, z};
+}
+
+template <>
+std::vector<Vec3> Deserialize(std::string_view text) {
+    const TextParts parts = Split(text, VECTOR_SEPARATOR);
+    std::vector<Vec3> values;
+    for (std::size_t index = 0; index < parts.size(); index += 3) {
+        values.emplace_back(Deserialize<float>(parts[index]), Deserialize<float>(parts[index + 1]),
+                            Deserialize<float>(parts[index + 2]));
+    }
+    return values;
+}
+
+template <>
+Colour Deserialize(std::string_view text) {
+    const auto [r, g, b, a] = ReadFloats<4>(text);
+    return {r, g, b, a};
+}
+
+}  // namespace SerializationHelper
+}  // namespace velmora

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string>
+
+#include "core/storage/SerializationHelper.h"
+#include "engine/base/OrderedMap.h"
+#include "map/shifts/Shift.h"
+
+namespace velmora {
+
+/// A property that may differ between shifts. It holds one entry while they agree, under whichever mode, and collapses
+/// back to one when an edit makes them agree again.
+template <class T>
+class ShiftableValue {
+public:
+    using Entries = OrderedMap<EShiftMode, T>;
+
+    ShiftableValue() = default;
+    ShiftableValue(EShiftMode mode, T value) { RegisterValue(mode, std::move(value)); }
+    explicit ShiftableValue(T value) : ShiftableValue(Shift::Mode(), std::move(value)) {}
+
+    const Entries& Values() const { return _values; }
+
+    T GetValueForMode(EShiftMode mode) const {
+        for (const EShiftMode candidate : {mode, EShiftMode::Primary, EShiftMode::Secondary}) {
+            if (const T* value = _values.Find(candidate)) return *value;
+        }
+        if constexpr (std::is_same_v<T, Colour>) return Colour::CLEAR;
+        return T{};
+    }
+    T operator[](EShiftMode mode) const { return GetValueForMode(mode); }
+    /// The value of the shift that is shown.
+    T Current() const { return GetValueForMode(Shift::Mode()); }
+
+    // These four neither split nor collapse; they are for readers and for undo.
+    void SetDefault(T value) { RegisterValue(EShiftMode::Primary, std::move(value)); }
+    void RegisterValue(EShiftMode mode, T value) { _values.Set(mode, std::move(value)); }
+    void RegisterValues(Entries values) { _values = std::move(values); }
+    void RemoveValue(EShiftMode mode) { _values.Remove(mode); }
+
+    void ChangeCurrentValue(T value) { ChangeValueForMode(Shift::Mode(), std::move(value)); }
+
+    /// An edit. It splits a shared value, unless multi-edit is on.
+    void ChangeValueForMode(EShiftMode mode, T value) {
+        if (!Shift::HasAnyShifts()) return RegisterValue(mode, std::move(value));
+        if (AllValuesEqual() && !Shift::IsMultiEdit()) {
+            FillMissingModes(Current());
+        } else if (AllValuesEqual() && !_values.empty()) {
+            mode = _values.begin()->first;
+        }
+        RegisterValue(mode, std::move(value));
+        if (GetDistinctEntryCount() == 1) RevertAllToDefault(mode);
+    }
+
+    /// Collapses to the value of one mode.
+    void RevertAllToDefault(EShiftMode mode) {
+        if (_values.empty()) return;
+        if (!_values.Contains(mode)) RegisterValue(mode, Current());
+        for (const EShiftMode other : {EShiftMode::Primary, EShiftMode::Secondary}) {
+            if (other != mode) RemoveValue(other);
+        }
+    }
+
+    /// Old saves kept the shared value under `Invalid`.
+    void CleanupOldSave() {
+        if (!_values.Contains(EShiftMode::Invalid)) return;
+        const T shared = GetValueForMode(EShiftMode::Invalid);
+        RemoveValue(EShiftMode::Invalid);
+        FillMissingModes(shared);
+        if (GetDistinctEntryCount() == 1) RevertAllToDefault(EShiftMode::Primary);
+    }
+
+    int GetDistinctEntryCount() const {
+        int count = 0;
+        for (auto entry = _values.begin(); entry != _values.end(); ++entry) {
+            count += std::none_of(_values.begin(), entry, [&](auto& other) { return Same(other.second, entry->second); });
+        }
+        return count;
+    }
+
+    /// Counts the entries, and does not compare them.
+    bool AllValuesEqual() const { return _values.size() < 2; }
+
+    bool IsEqualTo(const ShiftableValue& other) const {
+        return _values.size() == other._values.size() && std::ranges::all_of(_values, [&](const auto& entry) {
+                   const T* theirs = other._values.Find(entry.first);
+                   return theirs && Same(*theirs, entry.second);
+               });
+    }
+
+    template <class Comparer>
+    bool IsAnyElementEqualTo(const ShiftableValue& other, const Comparer& comparer) const {
+        return std::ranges::any_of(_values, [&](const auto& mine) {
+            return std::ranges::any_of(other._values,
+                                       [&](const auto& theirs) { return comparer.Equals(mine.second, theirs.second); });
+        });
+    }
+
+    /// The plain value while it is shared, else each mode and value followed by the separator. A value that itself
+    /// stands in a list separated by "@" is written with "%".
+    std::string Serialize(char separator = SerializationHelper::SHIFT_SEPARATOR) const {
+        if (AllValuesEqual()) return SerializationHelper::Serialize(Current());
+        std::string text;
+        for (const auto& [mode, value] : _values) text += SerializationHelper::Join(separator, mode, value, "");
+        return text;
+    }
+
+    static ShiftableValue Deserialize(std::string_view text, char separator = SerializationHelper::SHIFT_SEPARATOR) {
+        const TextParts parts = SerializationHelper::Split(text, separator);
+        if (parts.size() < 2) return {EShiftMode::Primary, SerializationHelper::Deserialize<T>(text)};
+        ShiftableValue read;
+        for (std::size_t index = 0; index + 1 < parts.size(); index += 2) {
+            read.RegisterValue(SerializationHelper::Deserialize<EShiftMode>(parts[index]),
+                               SerializationHelper::Deserialize<T>(parts[index + 1]));
+        }
+        read.CleanupOldSave();
+        return read;
+    }
+
+private:
+    // Exact even for colours, whose own comparison is tolerant.
+    static bool Same(const T& a, const T& b) {
+        if constexpr (std::is_same_v<T, Colour>) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        } else {
+            return a == b;
+        }
+    }
+
+    void FillMissingModes(const T& value) {
+        for (const EShiftMode mode : {EShiftMode::Primary, EShiftMode::Secondary}) {
+            if (!_values.Contains(mode)) RegisterValue(mode, value);
+        }
+    }
+
+    Entries _values;
+};
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#include "harness/Journey.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "core/flow/GameInit.h"
+#include "core/flow/LoadAssistant.h"
+#include "core/flow/LoadingScreen.h"
+
+namespace velmora {
+
+Journey::Journey() : Stage(GameSettings()) {
+    LoadBootScene();
+}
+
+void Journey::WaitUntilLoaded(std::source_location caller) {
+    constexpr float LONGEST_LOAD_SECONDS = 60;
+    StepUntil([] { return GameInit::Initialized() && !LoadAssistant::IsLoading() && !LoadingScreen::IsOpen(); },
+              LONGEST_LOAD_SECONDS, caller);
+}
+
+void Installation::Play(const Script& script) {
+    Launch([&](Journey& game) {
+        game.WaitUntilLoaded();
+        script(game);
+    });
+}
+
+void Installation::Launch(const Script& script) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) RunInThisProcess(script);
+
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "The game died: " << strsignal(WTERMSIG(status));
+    ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "The run failed, as reported above";
+}
+
+void Installation::RunInThisProcess(const Script& script) const {
+    // Whatever backend the developer plays against, a test must not.
+    for (const char* variable : {"VELMORA_BACKEND_URL", "VELMORA_TITLE_ID", "VELMORA_TRANSLATION_URL", "VELMORA_TRANSLATOR_URL"}) {
+        unsetenv(variable);
+    }
+    setenv("XDG_DATA_HOME", _home.Path().c_str(), true);
+    for (const auto& [variable, value] : _environment) setenv(variable.c_str(), value.c_str(), true);
+    try {
+        Journey game;
+        script(game);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void Installation::Set(std::string variable, std::string value) {
+    _environment.Set(variable, std::move(value));
+}
+
+std::filesystem::path Installation::Path(const std::filesystem::path& file) const {
+    return _home.Path() / "velmora" / file;
+}
+
+std::vector<std::string> Installation::Files() const {
+    std::vector<std::string> files = _home.Files();
+    for (std::string& file : files) file = (_home.Path() / file).lexically_relative(Path());
+    return files;
+}
+
+}  // namespace velmora

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "app/Precompiled.h"
+#include "support/Precompiled.h"
