@@ -8,7 +8,8 @@
 int main(int argc, char** argv) try {
     const velmora::EngineSettings settings = velmora::GameSettings();
 
-    CLI::App arguments("Velmora, a hidden-object game. The README lists the settings that it takes from the environment.");
+    CLI::App arguments(
+        "Velmora, a hidden-object game. The README lists the settings that it takes from the environment.");
     arguments.set_version_flag("--version", settings.title + " " + settings.version);
     CLI11_PARSE(arguments, argc, argv);
 

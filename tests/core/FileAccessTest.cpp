@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "core/storage/FileAccessAssistant.h"
 #include "core/storage/SerializationHelper.h"
@@ -23,8 +23,8 @@ protected:
 TEST_F(FileAccess, RefusesEveryPlaceThatCouldLeaveItsFolder) {
     home.Write("x", "kept");
     home.Write("maps/a/b", "kept");
-    const std::pair<std::string, std::string> places[] = {
-        {folder, "../x"}, {folder, "a/b"}, {folder, "a\\b"}, {folder, "x\0y"s}, {folder, ".."}, {folder + "../", "x"}};
+    const std::pair<std::string, std::string> places[] = {{folder, "../x"},  {folder, "a/b"}, {folder, "a\\b"},
+                                                          {folder, "x\0y"s}, {folder, ".."},  {folder + "../", "x"}};
     for (const auto& [directory, name] : places) {
         SCOPED_TRACE(directory + name);
         EXPECT_THROW(FileAccessAssistant::Write(directory, name, "lost"), std::system_error);
@@ -53,7 +53,8 @@ TEST_F(FileAccess, AWriteThatTheSystemCutsShortIsRaisedAndLeavesTheOldFile) {
 
 TEST_F(FileAccess, ListsSortedNamesOneLevelDeepWithoutUnfinishedWrites) {
     EXPECT_FALSE(FileAccessAssistant::GetAllFileNamesInDirectory(folder));
-    for (const char* file : {"maps/d", "maps/a", "maps/.7.unfinished", "maps/y/b", "maps/x/deep/c"}) home.Write(file, "");
+    for (const char* file : {"maps/d", "maps/a", "maps/.7.unfinished", "maps/y/b", "maps/x/deep/c"})
+        home.Write(file, "");
     EXPECT_THAT(FileAccessAssistant::GetAllFileNamesInDirectory(folder), Optional(ElementsAre("a", "d")));
     EXPECT_THAT(FileAccessAssistant::GetAllFileNamesInDirectory(folder, true), Optional(ElementsAre("a", "b", "d")));
     EXPECT_THAT(FileAccessAssistant::GetAllDirectoryNamesInDirectory(folder), Optional(ElementsAre("x", "y")));
@@ -68,7 +69,8 @@ TEST_F(FileAccess, CopiesOnlyToAFreeName) {
 }
 
 TEST_F(FileAccess, ReadsTextThatAnotherEditorSavedWithAByteOrderMark) {
-    for (const std::string& bytes : {"\xef\xbb\xbfñ😀"s, "\xff\xfe\xf1\0\x3d\xd8\0\xde"s, "\xfe\xff\0\xf1\xd8\x3d\xde\0"s}) {
+    for (const std::string& bytes :
+         {"\xef\xbb\xbfñ😀"s, "\xff\xfe\xf1\0\x3d\xd8\0\xde"s, "\xfe\xff\0\xf1\xd8\x3d\xde\0"s}) {
         home.Write("maps/a", bytes);
         EXPECT_EQ(FileAccessAssistant::ReadText(folder, "a"), "ñ😀");
     }

@@ -1,5 +1,4 @@
 #include "core/util/IndexedComponent.h"
-
 #include "core/util/OverridableEvent.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,6 @@
-#include "core/storage/SerializationHelper.h"
-
 #include <gmock/gmock.h>
 
+#include "core/storage/SerializationHelper.h"
 #include "map/shifts/ShiftableValue.h"
 
 namespace velmora {
@@ -11,8 +10,11 @@ using namespace SerializationHelper;
 
 TEST(ValueText, OfAFloatHasSevenDigitsAndAnExponentOnlyAtTheExtremes) {
     const std::pair<float, const char*> cases[] = {
-        {0.5f, "0.5"},       {3, "3"},          {-2.25f, "-2.25"},         {-0.0f, "0"},           {0.0001f, "0.0001"},
-        {0.00001f, "1E-05"}, {1234567, "1234567"}, {12345678, "1.234568E+07"}, {1 / 3.0f, "0.3333333"}, {NAN, "0"},
+        {0.5f, "0.5"},           {3, "3"},
+        {-2.25f, "-2.25"},       {-0.0f, "0"},
+        {0.0001f, "0.0001"},     {0.00001f, "1E-05"},
+        {1234567, "1234567"},    {12345678, "1.234568E+07"},
+        {1 / 3.0f, "0.3333333"}, {NAN, "0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Serialize(value), text);
 }
@@ -44,8 +46,14 @@ TEST(ValueText, WithTooFewOrUnfittingComponentsIsAParseError) {
 
 TEST(ValueText, PerShiftIsWrittenBackInItsShortestCurrentForm) {
     const std::pair<const char*, const char*> cases[] = {
-        {"5", "5"},     {"1@5@2@7@", "1@5@2@7@"}, {"2@7@1@5@", "2@7@1@5@"},  {"1@5@2@5@", "1@5@2@5@"},
-        {"1@5@2", "5"}, {"0@5@", "5"},            {"0@5@2@7@", "2@7@1@5@"}, {"", "-1"},
+        {"5", "5"},
+        {"1@5@2@7@", "1@5@2@7@"},
+        {"2@7@1@5@", "2@7@1@5@"},
+        {"1@5@2@5@", "1@5@2@5@"},
+        {"1@5@2", "5"},
+        {"0@5@", "5"},
+        {"0@5@2@7@", "2@7@1@5@"},
+        {"", "-1"},
     };
     for (const auto& [read, written] : cases) EXPECT_EQ(Serialize(Deserialize<ShiftableValue<int>>(read)), written);
 

@@ -1,9 +1,9 @@
 #include "harness/Journey.h"
 
+#include <cstdlib>
+
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "app/Game.h"
 #include "core/flow/GameInit.h"
@@ -43,7 +43,8 @@ void Installation::Launch(const Script& script) {
 
 void Installation::RunInThisProcess(const Script& script) const {
     // Whatever backend the developer plays against, a test must not.
-    for (const char* variable : {"VELMORA_BACKEND_URL", "VELMORA_TITLE_ID", "VELMORA_TRANSLATION_URL", "VELMORA_TRANSLATOR_URL"}) {
+    for (const char* variable :
+         {"VELMORA_BACKEND_URL", "VELMORA_TITLE_ID", "VELMORA_TRANSLATION_URL", "VELMORA_TRANSLATOR_URL"}) {
         unsetenv(variable);
     }
     setenv("XDG_DATA_HOME", _home.Path().c_str(), true);

@@ -56,7 +56,8 @@ auto KeyByValue(const Dictionary& dictionary, const Value& value) {
     const auto matches = [&](const auto& entry) { return entry.second == value; };
     const auto found = std::find_if(dictionary.begin(), dictionary.end(), matches);
     if (found == dictionary.end()) return Key{};
-    if (std::any_of(std::next(found), dictionary.end(), matches)) throw std::logic_error("Several keys have that value");
+    if (std::any_of(std::next(found), dictionary.end(), matches))
+        throw std::logic_error("Several keys have that value");
     return found->first;
 }
 

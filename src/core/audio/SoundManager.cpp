@@ -8,8 +8,10 @@ namespace velmora {
 namespace {
 
 constexpr std::pair<ESliderOptions, std::string_view> VOLUMES[] = {
-    {ESliderOptions::MasterVolume, SoundManager::MasterVolume}, {ESliderOptions::MusicVolume, SoundManager::MusicVolume},
-    {ESliderOptions::FXVolume, SoundManager::EffectsVolume},    {ESliderOptions::UIVolume, SoundManager::UiVolume},
+    {ESliderOptions::MasterVolume, SoundManager::MasterVolume},
+    {ESliderOptions::MusicVolume, SoundManager::MusicVolume},
+    {ESliderOptions::FXVolume, SoundManager::EffectsVolume},
+    {ESliderOptions::UIVolume, SoundManager::UiVolume},
     {ESliderOptions::SpeechVolume, SoundManager::SpeechVolume},
 };
 
@@ -41,14 +43,16 @@ void SoundManager::Init() {
     }
     _isInitialized = true;
     for (int index = 0; index < _sourceCount; ++index) {
-        auto* source = Scene::CreateObject(fmt::format("Effects Source {}", index), &Object())->AddComponent<AudioSource>();
+        auto* source =
+            Scene::CreateObject(fmt::format("Effects Source {}", index), &Object())->AddComponent<AudioSource>();
         source->SetGroup(_audioMixerEffects);
         _virtualEffectsSources.emplace_back(source);
     }
 }
 
 void SoundManager::SetVolume(std::string_view name, float value) {
-    if (_instance && _instance->_audioMixer) _instance->_audioMixer->SetParameter(name, 20 * std::log10(Clamp01(value)));
+    if (_instance && _instance->_audioMixer)
+        _instance->_audioMixer->SetParameter(name, 20 * std::log10(Clamp01(value)));
 }
 
 float SoundManager::GetVolume(std::string_view name) {

@@ -30,7 +30,9 @@ public:
     static AssetRef<AudioGroup> UiFxMixerGroup() { return Group(&SoundManager::_audioMixerUiFx); }
     static AssetRef<AudioGroup> MusicMixerGroup() { return Group(&SoundManager::_audioMixerMusic); }
     static AssetRef<AudioGroup> AmbientMixerGroup() { return Group(&SoundManager::_audioMixerAmbient); }
-    static AssetRef<AudioGroup> BackgroundAmbientMixerGroup() { return Group(&SoundManager::_audioMixerBackgroundAmbient); }
+    static AssetRef<AudioGroup> BackgroundAmbientMixerGroup() {
+        return Group(&SoundManager::_audioMixerBackgroundAmbient);
+    }
     static AssetRef<AudioGroup> SpeechMixerGroup() { return Group(&SoundManager::_audioMixerSpeech); }
 
     static Ref<AudioSource> UIEffectsSource() { return _instance ? _instance->_uiEffectsSource : nullptr; }

@@ -44,7 +44,9 @@ public:
     /// Whether the program is ending, and what is destroyed need not tidy up.
     static bool IsInShutdown() { return _isInShutdown; }
 
-    static void SetWindowToLoad(AssetRef<Template> window) { _instance->_windowToLoadUponCompletion = std::move(window); }
+    static void SetWindowToLoad(AssetRef<Template> window) {
+        _instance->_windowToLoadUponCompletion = std::move(window);
+    }
     /// Only noted: the boot scene decides which scene follows it.
     static void SetSceneToLoad(ESceneType scene) { _instance->_sceneToLoad = scene; }
     void FinishGameInit() { _currentStep = EInitializationStep::Finished; }

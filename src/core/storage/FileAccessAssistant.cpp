@@ -28,7 +28,8 @@ fs::path Folder(std::string_view directory) {
 
 fs::path File(std::string_view directory, std::string_view fileName) {
     const bool isPlain = fileName.find_first_of("/\\\0"sv) == std::string_view::npos;
-    if (!isPlain || fileName.empty() || fileName == "." || fileName == "..") Fail(std::errc::invalid_argument, fileName);
+    if (!isPlain || fileName.empty() || fileName == "." || fileName == "..")
+        Fail(std::errc::invalid_argument, fileName);
     return Folder(directory) / fileName;
 }
 
@@ -140,7 +141,8 @@ std::optional<std::vector<std::string>> BaseFileAccess::GetAllFileNamesInDirecto
     if (!names || !searchSubDirectories) return names;
     const std::vector<std::string> none;
     for (const std::string& subFolder : NamesIn(folder, fs::file_type::directory).value_or(none)) {
-        std::ranges::move(NamesIn(folder / subFolder, fs::file_type::regular).value_or(none), std::back_inserter(*names));
+        std::ranges::move(NamesIn(folder / subFolder, fs::file_type::regular).value_or(none),
+                          std::back_inserter(*names));
     }
     std::ranges::sort(*names);
     return names;

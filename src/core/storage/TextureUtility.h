@@ -9,7 +9,8 @@
 namespace velmora::TextureUtility {
 
 /// Writes the file in a later frame, and tells the callback whether that worked.
-void AsyncSaveTextureToPNG(AssetRef<Texture> texture, std::string path, std::function<void(bool)> completionCallback = {});
+void AsyncSaveTextureToPNG(AssetRef<Texture> texture, std::string path,
+                           std::function<void(bool)> completionCallback = {});
 
 /// Nothing when the file is missing or is no picture.
 AssetRef<Texture> LoadTextureFromPNG(const std::string& path);

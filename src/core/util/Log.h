@@ -19,7 +19,8 @@ public:
     }
 
     template <class... Args>
-    static void PostLog(ESeverity type, const Component* component, fmt::format_string<Args...> message, Args&&... args) {
+    static void PostLog(ESeverity type, const Component* component, fmt::format_string<Args...> message,
+                        Args&&... args) {
         Post(type, GatherObjectInfo(*component) + fmt::format(message, std::forward<Args>(args)...));
     }
 

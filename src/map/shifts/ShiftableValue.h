@@ -73,7 +73,8 @@ public:
     int GetDistinctEntryCount() const {
         int count = 0;
         for (auto entry = _values.begin(); entry != _values.end(); ++entry) {
-            count += std::none_of(_values.begin(), entry, [&](auto& other) { return Same(other.second, entry->second); });
+            count +=
+                std::none_of(_values.begin(), entry, [&](auto& other) { return Same(other.second, entry->second); });
         }
         return count;
     }
