@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Devices.h"
+#include "engine/platform/Display.h"
 
 namespace velmora {
 namespace {
@@ -15,7 +16,7 @@ void Push(SDL_Event event) {
 }
 
 Vec2i ToWindow(Vec2 position) {
-    return glm::round(Vec2(position.x, static_cast<float>(Engine::Settings().windowSize.y) - position.y));
+    return glm::round(Display::ScreenToWindow(position));
 }
 
 char32_t CharacterOf(EKey key) {
@@ -34,7 +35,7 @@ SDL_Event KeyEvent(Uint32 type, EKey key, char32_t character) {
 }
 
 void PushFinger(Uint32 type, SDL_TouchID device, int finger, Vec2 position) {
-    const Vec2 fraction = position / Vec2(Engine::Settings().windowSize);
+    const Vec2 fraction = position / Vec2(Display::Size());
     Push({.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = fraction.x, .y = 1 - fraction.y}});
 }
 
@@ -94,9 +95,7 @@ void Player::MouseUp(EMouseButton button) {
 }
 
 void Player::Click(Vec2 position, EMouseButton button) {
-    // The first move after the gamepad only takes the pointer over from its cursor.
-    if (Devices::IsSoftwareMouseInUse()) MoveTo(Devices::RealMouse().Position() + Vec2(1));
-    MoveTo(position);
+    Reach(position);
     MouseDown(button);
     MouseUp(button);
 }
@@ -112,14 +111,14 @@ void Player::DoubleClick(Vec2 position) {
 }
 
 void Player::Hold(Vec2 position, float seconds) {
-    MoveTo(position);
+    Reach(position);
     MouseDown();
     _stage.StepSeconds(seconds);
     MouseUp();
 }
 
 void Player::Drag(Vec2 from, Vec2 to, EMouseButton button, float seconds) {
-    MoveTo(from);
+    Reach(from);
     MouseDown(button);
     // A hand sets off slowly, and a drag is taken to begin at the first move.
     MoveTo(MoveTowards(from, to, 1));
@@ -285,6 +284,12 @@ void Player::EndFrame() {
     if (_isWithinOneFrame) return;
     _stage.Step();
     _unseenMove.reset();
+}
+
+void Player::Reach(Vec2 position) {
+    // The first move after the gamepad only takes the pointer over from its cursor.
+    if (Devices::IsSoftwareMouseInUse()) MoveTo(Devices::RealMouse().Position() + Vec2(1));
+    MoveTo(position);
 }
 
 void Player::Glide(float seconds, const std::function<void(float)>& moveToFraction) {

@@ -82,6 +82,7 @@ public:
 private:
     void EndFrame();
     void ScrollTo(Ref<Rect> target);
+    void Reach(Vec2 position);
     void Glide(float seconds, const std::function<void(float)>& moveToFraction);
     void SendMouseButton(EMouseButton button, bool isDown, int clicks);
     void SetButton(EGamepadButton button, bool isDown);

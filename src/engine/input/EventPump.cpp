@@ -4,21 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Devices.h"
+#include "engine/platform/Display.h"
 
 namespace velmora::inline engine {
 namespace {
 
 static_assert(static_cast<int>(EKey::Z) == SDL_SCANCODE_Z && static_cast<int>(EKey::Up) == SDL_SCANCODE_UP);
 static_assert(static_cast<int>(EKey::RightAlt) == SDL_SCANCODE_RALT);
-
-Vec2 ToScreen(Vec2i windowPoint) {
-    const Vec2 pixel = Vec2(windowPoint);
-    return {pixel.x, static_cast<float>(Engine::Settings().windowSize.y) - pixel.y};
-}
-
-Vec2i ToWindow(Vec2 position) {
-    return glm::round(Vec2(position.x, static_cast<float>(Engine::Settings().windowSize.y) - position.y));
-}
 
 char LetterOf(const SDL_Keysym& key) {
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<char>(key.sym);
@@ -62,11 +54,10 @@ bool EventPump::TakeEvent() {
 }
 
 Vec2 EventPump::WarpMouse(Vec2 position) {
-    const Vec2i point = ToWindow(position);
     // Moves that are still waiting would pull the pointer back.
     SDL_FlushEvent(SDL_MOUSEMOTION);
-    SDL_WarpMouseInWindow(SDL_GetKeyboardFocus(), point.x, point.y);
-    return ToScreen(point);
+    Display::WarpPointer(position);
+    return Display::WindowToScreen(glm::round(Display::ScreenToWindow(position)));
 }
 
 void EventPump::Handle(const SDL_Event& event) {
@@ -75,7 +66,7 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_MOUSEMOTION:
             return _devices.ReportPointer(
-                {.kind = EDeviceEvent::PointerMove, .position = ToScreen({event.motion.x, event.motion.y})});
+                {.kind = EDeviceEvent::PointerMove, .position = Display::WindowToScreen({event.motion.x, event.motion.y})});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button);
         case SDL_MOUSEWHEEL:
@@ -105,7 +96,7 @@ void EventPump::HandleWindow(const SDL_WindowEvent& event) {
 
 void EventPump::HandleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button < SDL_BUTTON_LEFT || event.button > SDL_BUTTON_RIGHT) return;
-    _devices.ReportPointer({.kind = EDeviceEvent::PointerMove, .position = ToScreen({event.x, event.y})});
+    _devices.ReportPointer({.kind = EDeviceEvent::PointerMove, .position = Display::WindowToScreen({event.x, event.y})});
     _devices.ReportPointer(
         {.kind = event.type == SDL_MOUSEBUTTONDOWN ? EDeviceEvent::PointerDown : EDeviceEvent::PointerUp,
          .position = Devices::RealMouse().Position(),
@@ -122,7 +113,7 @@ void EventPump::HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 void EventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
-    const Vec2 position = Vec2(event.x, 1 - event.y) * Vec2(Engine::Settings().windowSize);
+    const Vec2 position = Vec2(event.x, 1 - event.y) * Vec2(Display::Size());
     const std::optional<int> index = IndexOfTouchDevice(event.touchId);
     const bool isDeclaredPen = std::ranges::find(_declaredPens, event.touchId) != _declaredPens.end();
     if (isDeclaredPen || (index && NamesAPen(SDL_GetTouchName(*index)))) {

@@ -47,6 +47,7 @@ public:
     static void ResetPointerImage() { Get()._pointerImage.reset(); }
     static bool IsPointerVisible();
     static void SetPointerVisible(bool visible);
+    /// The game calls `Devices::WarpMouse`, which keeps this from counting as a move by the player.
     static void WarpPointer(Vec2 screenPosition);
 
     /// Between the coordinates of the system's pointer events and screen positions.

@@ -1,4 +1,7 @@
 #include "engine/input/Devices.h"
+#include <SDL.h>
+
+#include "engine/platform/Display.h"
 #include "support/EngineTest.h"
 #include "support/Player.h"
 
@@ -35,6 +38,18 @@ TEST_F(DevicesTest, ListsAClickAndAChordWithinOneFrameInOrder) {
     Step();
     EXPECT_THAT(Kinds(), IsEmpty());
     EXPECT_FALSE(Devices::Keyboard().IsCtrlInUse());
+}
+
+TEST_F(DevicesTest, PositionsCountFromTheLowerLeftOfTheWindowAsItIsNow) {
+    Display::SetResolution({800, 600}, EWindowMode::Windowed);
+    Step();
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 20}};
+    SDL_Event finger{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}};
+    SDL_PushEvent(&motion);
+    SDL_PushEvent(&finger);
+    Step();
+    EXPECT_EQ(Devices::Mouse().Position(), Vec2(10, 580));
+    EXPECT_EQ(Devices::Fingers().Position(), Vec2(400, 450));
 }
 
 TEST_F(DevicesTest, PassesOnTypedTextAndRepeats) {
@@ -134,9 +149,9 @@ TEST_F(DevicesTest, TheRealPointerCanTakeOverWhereTheSoftwareMouseWas) {
         Devices::SetSoftwareMouseInUse(false);
     });
     _player.MoveTo({3, 3});
+    EXPECT_EQ(Devices::Mouse().Position(), Vec2(600, 400));
     // As the system reports the warp.
     _player.MoveTo({600, 400});
-    EXPECT_EQ(Devices::Mouse().Position(), Vec2(600, 400));
     EXPECT_EQ(uses, 1);
 }
 

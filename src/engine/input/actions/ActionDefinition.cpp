@@ -38,12 +38,26 @@ NormalisingProcessor ReadProcessor(const DataNode& call) {
 }
 
 /// A path, perhaps followed by its groups: "<Mouse>/leftButton [Keyboard&Mouse]".
-Binding ReadControl(const DataNode& node) {
-    const std::string& text = node.AsText();
+Binding ParseControl(const std::string& text) {
     const std::size_t bracket = text.find(" [");
-    if (bracket == std::string::npos) return {.path = text};
-    if (!text.ends_with(']')) node.Fail("the groups must end with \"]\"");
+    if (bracket == std::string::npos || !text.ends_with(']')) return {.path = text};
     return {.path = text.substr(0, bracket), .groups = text.substr(bracket + 2, text.size() - bracket - 3)};
+}
+
+Binding ParsePart(std::string_view role, const std::string& text) {
+    Binding part = ParseControl(text);
+    part.name = role;
+    part.isPartOfComposite = true;
+    return part;
+}
+
+void ParseControlOrChord(const std::string& text, std::vector<Binding>& bindings) {
+    constexpr std::string_view PLUS = " + ";
+    const std::size_t plus = text.find(PLUS);
+    if (plus == std::string::npos) return bindings.push_back(ParseControl(text));
+    bindings.push_back({.name = "One Modifier", .path = "OneModifier", .isComposite = true});
+    bindings.push_back(ParsePart("modifier", text.substr(0, plus)));
+    bindings.push_back(ParsePart("binding", text.substr(plus + PLUS.size())));
 }
 
 std::vector<DataNode> OneOrSeveral(const DataNode& node) {
@@ -54,11 +68,7 @@ void ReadComposite(const DataNode& node, std::vector<Binding>& bindings) {
     bindings.push_back({.name = node.At("name").AsText(), .path = node.At("composite").AsText(), .isComposite = true});
     for (const auto& [role, controls] : node.Members()) {
         if (role == "name" || role == "composite") continue;
-        for (const DataNode& control : OneOrSeveral(controls)) {
-            Binding& part = bindings.emplace_back(ReadControl(control));
-            part.name = role;
-            part.isPartOfComposite = true;
-        }
+        for (const DataNode& control : OneOrSeveral(controls)) bindings.push_back(ParsePart(role, control.AsText()));
     }
 }
 
@@ -67,7 +77,7 @@ void ReadBindings(const DataNode& node, ActionDefinition& action) {
         if (item.IsObject()) {
             ReadComposite(item, action.bindings);
         } else {
-            action.bindings.push_back(ReadControl(item));
+            ParseControlOrChord(item.AsText(), action.bindings);
         }
     }
     for (int number = 0; Binding & binding : action.bindings) {
