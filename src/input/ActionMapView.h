@@ -18,7 +18,8 @@ public:
 
     /// The instance, a component or something else that is `Tracked`, hears each phase until it is removed or gone.
     void AddCallbacks(Callbacks* instance) {
-        if (instance && std::ranges::find(_instances, instance) == _instances.end()) _instances.emplace_back(instance);
+        if (instance && std::ranges::count(_instances, instance, &Ref<Callbacks>::Get) == 0)
+            _instances.emplace_back(instance);
     }
     void RemoveCallbacks(Callbacks* instance) { std::erase(_instances, instance); }
     void SetCallbacks(Callbacks* instance) {
@@ -35,7 +36,8 @@ protected:
     BoundAction& Link(std::string_view name, Callback callback) {
         BoundAction& action = _map.RequireAction(name);
         for (auto* phase : {&action.OnStarted, &action.OnPerformed, &action.OnCancelled}) {
-            phase->Subscribe(static_cast<Tracked*>(this), [this, callback](const BoundAction& raised) { Call(callback, raised); });
+            phase->Subscribe(static_cast<Tracked*>(this),
+                             [this, callback](const BoundAction& raised) { Call(callback, raised); });
         }
         return action;
     }

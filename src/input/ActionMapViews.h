@@ -78,7 +78,8 @@ public:
     BoundAction& ToggleGridSnap = Link("ToggleGridSnap", &IArchitectActions::OnToggleGridSnap);
     BoundAction& ToggleGridVisual = Link("ToggleGridVisual", &IArchitectActions::OnToggleGridVisual);
     BoundAction& Save = Link("Save", &IArchitectActions::OnSave);
-    BoundAction& MultiSelectPointerClick = Link("Multi Select Pointer Click", &IArchitectActions::OnMultiSelectPointerClick);
+    BoundAction& MultiSelectPointerClick =
+        Link("Multi Select Pointer Click", &IArchitectActions::OnMultiSelectPointerClick);
     BoundAction& DeselectPointerClick = Link("Deselect Pointer Click", &IArchitectActions::OnDeselectPointerClick);
     BoundAction& PointerClick = Link("Pointer Click", &IArchitectActions::OnPointerClick);
     BoundAction& PointerHold = Link("Pointer Hold", &IArchitectActions::OnPointerHold);
@@ -99,7 +100,8 @@ public:
     BoundAction& HalveGameSpeed = Link("HalveGameSpeed", &IToolsActions::OnHalveGameSpeed);
     BoundAction& DoubleGameSpeed = Link("DoubleGameSpeed", &IToolsActions::OnDoubleGameSpeed);
     BoundAction& ToggleUIVisibility = Link("ToggleUIVisibility", &IToolsActions::OnToggleUIVisibility);
-    BoundAction& ToggleMouseCursorVisibility = Link("ToggleMouseCursorVisibility", &IToolsActions::OnToggleMouseCursorVisibility);
+    BoundAction& ToggleMouseCursorVisibility =
+        Link("ToggleMouseCursorVisibility", &IToolsActions::OnToggleMouseCursorVisibility);
     BoundAction& DoubleCameraSpeed = Link("DoubleCameraSpeed", &IToolsActions::OnDoubleCameraSpeed);
     BoundAction& HalveCameraSpeed = Link("HalveCameraSpeed", &IToolsActions::OnHalveCameraSpeed);
 };

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// The camera's four direction keys, silent while Ctrl is in use so that a shortcut such as Ctrl+S does not pan the view.
+/// The camera's four direction keys, silent while Ctrl is in use so that a shortcut such as Ctrl+S does not pan the
+/// view.
 class DisableOnCTRLInteraction final : public DirectionComposite {
 public:
     static void Register();

@@ -33,14 +33,16 @@ void InputDefinitions::SetDevices(std::optional<std::vector<EDevice>> devices) {
 
 BoundAction* InputDefinitions::FindAction(std::string_view actionNameOrId, bool throwIfNotFound) {
     BoundAction* const action = _asset.FindAction(actionNameOrId);
-    if (!action && throwIfNotFound) throw std::invalid_argument(fmt::format("There is no action \"{}\"", actionNameOrId));
+    if (!action && throwIfNotFound)
+        throw std::invalid_argument(fmt::format("There is no action \"{}\"", actionNameOrId));
     return action;
 }
 
 int InputDefinitions::FindBinding(const Binding& bindingMask, BoundAction*& action) {
     for (BoundAction* candidate : Actions()) {
         const std::vector<Binding>& bindings = candidate->Definition().bindings;
-        const auto found = std::ranges::find_if(bindings, [&](const Binding& each) { return each.Matches(bindingMask); });
+        const auto found =
+            std::ranges::find_if(bindings, [&](const Binding& each) { return each.Matches(bindingMask); });
         if (found == bindings.end()) continue;
         action = candidate;
         return static_cast<int>(found - bindings.begin());

@@ -1,5 +1,4 @@
 #include "input/InputDefinitions.h"
-
 #include "support/EngineTest.h"
 #include "support/Player.h"
 

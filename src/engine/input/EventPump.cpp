@@ -65,8 +65,8 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_QUIT: return Engine::Quit();
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_MOUSEMOTION:
-            return _devices.ReportPointer(
-                {.kind = EDeviceEvent::PointerMove, .position = Display::WindowToScreen({event.motion.x, event.motion.y})});
+            return _devices.ReportPointer({.kind = EDeviceEvent::PointerMove,
+                                           .position = Display::WindowToScreen({event.motion.x, event.motion.y})});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button);
         case SDL_MOUSEWHEEL:
@@ -96,7 +96,8 @@ void EventPump::HandleWindow(const SDL_WindowEvent& event) {
 
 void EventPump::HandleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button < SDL_BUTTON_LEFT || event.button > SDL_BUTTON_RIGHT) return;
-    _devices.ReportPointer({.kind = EDeviceEvent::PointerMove, .position = Display::WindowToScreen({event.x, event.y})});
+    _devices.ReportPointer(
+        {.kind = EDeviceEvent::PointerMove, .position = Display::WindowToScreen({event.x, event.y})});
     _devices.ReportPointer(
         {.kind = event.type == SDL_MOUSEBUTTONDOWN ? EDeviceEvent::PointerDown : EDeviceEvent::PointerUp,
          .position = Devices::RealMouse().Position(),

@@ -1,6 +1,6 @@
-#include "engine/input/Devices.h"
 #include <SDL.h>
 
+#include "engine/input/Devices.h"
 #include "engine/platform/Display.h"
 #include "support/EngineTest.h"
 #include "support/Player.h"
