@@ -1,0 +1,119 @@
+#include "engine/scene/Routines.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+std::string trace;
+
+/// Writes each of its callbacks into the trace.
+class Witness final : public Component {
+public:
+    Event<> OnPoked;
+
+private:
+    void Note(std::string_view callback) const { trace += fmt::format("{}:{} ", callback, Object().Name()); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnChildrenChanged() override { Note("children"); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        TypeRegistry::Get().Add<Witness>();
+        trace.clear();
+    }
+
+    static std::string Heard() { return std::exchange(trace, ""); }
+};
+
+TEST_F(SceneTest, CreatesParentsFirstAndAnInactiveObjectOnlyAtItsFirstActivation) {
+    SceneObject* root = Make(R"({"name": "A", "Witness": {}, "children": [
+        {"name": "B", "Witness": {}, "active": false}, {"name": "C", "Witness": {"enabled": false}}]})");
+    EXPECT_EQ(Heard(), "create:A create:C enable:A ");
+    Step();
+    EXPECT_EQ(Heard(), "start:A frame:A ");
+
+    root->Find("B")->SetActive(true);
+    root->SetActive(false);
+    Step();
+    EXPECT_EQ(Heard(), "create:B enable:B disable:A disable:B ");
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(Heard(), "enable:A enable:B start:B frame:A frame:B ");
+}
+
+TEST_F(SceneTest, DestroysAtTheEndOfTheFrameAndItsHandlesNeverMatchANewerObject) {
+    SceneObject* root = Make(R"({"name": "A", "Witness": {}, "children": [{"name": "B", "Witness": {}}]})");
+    const Ref<SceneObject> child = root->Find("B");
+    Step();
+    child->Destroy();
+    EXPECT_TRUE(child);
+    EXPECT_EQ(root->ChildCount(), 0);
+    EXPECT_EQ(root->GetComponentsBelow<Witness>().size(), 1);
+
+    Heard();
+    Step();
+    EXPECT_EQ(Heard(), "frame:A frame:B disable:B destroy:B children:A ");
+    for (int count = 0; count < 8; ++count) EXPECT_NE(Ref(Scene::CreateObject("Newer")), child);
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, AnObjectMayBeDestroyedFromItsOwnEventAndFromAnothersListener) {
+    const Ref<Witness> first = Scene::CreateObject("First")->AddComponent<Witness>();
+    const Ref<Witness> second = Scene::CreateObject("Second")->AddComponent<Witness>();
+    const Ref<Witness> survivor = Scene::CreateObject("Survivor")->AddComponent<Witness>();
+    int calls = 0;
+    first->OnPoked.Subscribe(first.Get(), [=] { first->Object().Destroy(); });
+    first->OnPoked.Subscribe(survivor.Get(), [=] { second->Object().Destroy(); });
+    survivor->OnPoked.Subscribe(second.Get(), [&] { ++calls; });
+    first->OnPoked.Raise();
+    Step();
+
+    survivor->OnPoked.Raise();
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SceneTest, ALoadDestroysWhatIsNotKeptFirstAndDropsWhatWasBeingSpawnedIntoTheOldScene) {
+    const auto thing = Template::Parse("thing", R"({"name": "Late", "Witness": {}})");
+    const auto scene = [](std::string name) {
+        return Template::Parse(name, fmt::format(R"({{"children": [{{"name": "{}", "Witness": {{}}}}]}})", name));
+    };
+    const auto spawn = [](AssetRef<Template> source, Placement placement) -> Routine {
+        co_await EndOfFrame();
+        EXPECT_FALSE(co_await Spawn(source, placement));
+    };
+    SceneObject* old = Make(R"({"name": "Old", "Witness": {}, "children": [{"name": "Kept"}]})");
+    old->Find("Kept")->KeepAcrossScenes();
+    Step();
+    Heard();
+
+    const RoutineHandle spawns[] = {Routines::Start(spawn(thing, {})), Routines::Start(spawn(thing, old))};
+    const RoutineHandle loads[] = {Routines::Start(Scene::Load(scene("Overtaken"))),
+                                   Routines::Start(Scene::Load(scene("New")))};
+    Step(2);
+    EXPECT_EQ(Heard(), "frame:Old disable:Old destroy:Old create:New enable:New start:New frame:New ");
+    EXPECT_FALSE(spawns[0] || spawns[1] || loads[0] || loads[1]);
+    EXPECT_TRUE(Scene::Find("Kept"));
+}
+
+TEST_F(SceneTest, AnObjectKeepsTheChosenPlacementUnderAnotherParent) {
+    SceneObject* parent = Make(R"({"position": [10, 0, 1], "rotation": 90, "scale": 2})");
+    SceneObject* carried = Make(R"({"position": [1, 0]})");
+    SceneObject* stayed = Make(R"({"position": [1, 0]})");
+    carried->SetParent(parent);
+    stayed->SetParent(parent, EKeep::WorldPlacement);
+    EXPECT_NEAR(glm::distance(carried->Position(), Vec3(10, 2, 1)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(stayed->LocalToWorld().Point({1, 1}), Vec2(2, 1)), 0, 1e-5f);
+    EXPECT_THROW(parent->SetParent(carried), std::logic_error);
+}
+
+}  // namespace
+}  // namespace velmora
