@@ -9,6 +9,8 @@
 #include "engine/gui/graphics/GraphicGroup.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/gui/graphics/Mask.h"
+#include "engine/gui/graphics/ParticleGraphic.h"
+#include "engine/gui/graphics/VideoGraphic.h"
 #include "engine/gui/layout/GridLayout.h"
 #include "engine/gui/layout/LineLayout.h"
 #include "engine/gui/layout/SizeFitter.h"
@@ -19,7 +21,7 @@ namespace velmora::inline engine {
 void RegisterGuiTypes(TypeRegistry& types) {
     types.Add<Canvas, OnTop>();
     types.Add<Rect, HorizontalLayout, VerticalLayout, GridLayout, LayoutItem, SizeFitter>();
-    types.Add<Style, Image, Mask, GraphicGroup>();
+    types.Add<Style, Image, Mask, GraphicGroup, ParticleGraphic, VideoGraphic>();
     types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView>();
 }
 

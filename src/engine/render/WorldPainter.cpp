@@ -1,5 +1,6 @@
 #include "engine/render/WorldPainter.h"
 
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
@@ -23,9 +24,12 @@ void WorldPainter::PaintAll(DrawList& list) {
 }
 
 void WorldPainter::Paint(DrawList& list, const Camera& camera, const AssetRef<Texture>& target) {
+    std::optional<Lighting::Exposure> exposure;
+    if (camera.IsLit()) exposure = _lighting.Prepare(list, camera, target ? target->Size() : Display::Size());
     list.BeginPass(target, camera.Background());
     list.SetView(camera.ViewFor(list.TargetSize()));
     _queue.Draw(list, camera.LayerMask());
+    if (exposure) _lighting.Apply(list, *exposure);
     list.SetView({});
 }
 

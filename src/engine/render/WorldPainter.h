@@ -5,6 +5,7 @@
 #include "engine/base/Service.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Texture.h"
+#include "engine/render/light/Lighting.h"
 
 namespace velmora::inline engine {
 
@@ -24,6 +25,7 @@ public:
 
 private:
     RenderQueue _queue;
+    Lighting _lighting;
     std::vector<Camera*> _cameras;
 };
 

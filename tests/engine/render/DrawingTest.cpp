@@ -1,0 +1,128 @@
+#include "engine/platform/Display.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTest.h"
+
+namespace velmora {
+namespace {
+
+using Drawing = RenderTest;
+
+TEST_F(Drawing, OrdersBySortingLayerThenOrderThenDepthThenCreation) {
+    SpriteRenderer& red = AddSquare(RED);
+    SpriteRenderer& green = AddSquare(GREEN);
+    red.SetEnabled(false);
+    EXPECT_EQ(DrawnAt({}), GREEN);
+    red.SetEnabled(true);
+    EXPECT_EQ(DrawnAt({}), GREEN);
+    red.Object().SetPosition(Vec3(0, 0, -1));
+    EXPECT_EQ(DrawnAt({}), RED);
+    green.SetOrder(1);
+    EXPECT_EQ(DrawnAt({}), GREEN);
+    red.SetSortingLayerByName("HighlightObjectLayer");
+    EXPECT_EQ(DrawnAt({}), RED);
+    red.Object().Destroy();
+    Step();
+    EXPECT_EQ(DrawnAt({}), GREEN);
+    EXPECT_THROW(green.SetSortingLayerByName("Nowhere"), ContentError);
+}
+
+TEST_F(Drawing, KeepsManySpritesInOrderInOneBatchAndLeavesOutTheUnseen) {
+    for (int index = 0; index < 600; ++index) AddSquare(RED, {index * 0.01f, 0, 0}).SetOrder(-index);
+    AddSquare(RED, {50, 0, 0});
+    const DrawList& list = Recorded();
+    EXPECT_EQ(list.Batches().size(), 1);
+    ASSERT_EQ(list.Vertices().size(), 600 * 4);
+    for (int index = 4; index < 600 * 4; index += 4) {
+        ASSERT_LT(list.Vertices()[index].position.x, list.Vertices()[index - 4].position.x);
+    }
+}
+
+TEST_F(Drawing, ShowsATextureUprightFlipsItAndFollowsItsUpdates) {
+    const AssetRef<Texture> texture = Texture::From(Pixels({100, 100}, BLUE));
+    texture->Update({}, Pixels({50, 50}, RED));
+    SpriteRenderer& picture = AddSquare(WHITE);
+    picture.SetSprite(Sprite::From(texture));
+    EXPECT_EQ(DrawnAt({-0.25f, 0.25f}), RED);
+
+    picture.SetFlipped(true);
+    texture->Update({50, 50}, Pixels({50, 50}, GREEN));
+    EXPECT_EQ(DrawnAt({0.25f, 0.25f}), RED);
+    EXPECT_EQ(At({-0.25f, -0.25f}), GREEN);
+}
+
+TEST_F(Drawing, TakesTheSmallestPageThatIsStillSharp) {
+    Make(R"({"SpriteRenderer": {"sprite": "art/particles#disc"}})");
+    for (const auto& [size, page] : {std::pair{2.0f, "-128-"}, {6.0f, "-64-"}, {12.0f, "-32-"}, {40.0f, "-32-"}}) {
+        _camera->SetSize(size);
+        EXPECT_THAT(Recorded().Batches().front().texture->Key(), testing::HasSubstr(page));
+    }
+}
+
+TEST_F(Drawing, ClipsWithYUpAndDrawsNothingThroughAnEmptyClip) {
+    const AssetRef<Texture> target = Texture::Target({10, 10});
+    DrawList list;
+    list.BeginPass(target, Colour::BLACK);
+    list.SetClip(Box{{0, 0}, {5, 3}});
+    list.Fill(RED.ToColour());
+    list.SetClip(Box{{8, 8}, {2, 2}});
+    list.Fill(GREEN.ToColour());
+    Gpu::Get().Submit(list);
+    const Pixels pixels = target->ReadPixels();
+    EXPECT_EQ(std::ranges::count(pixels.All(), RED), 15);
+    EXPECT_EQ(std::ranges::count(pixels.All(), BLACK), 85);
+    EXPECT_EQ(pixels.At({0, 9}), RED);
+}
+
+TEST_F(Drawing, CapturesOneLayerWithStraightAlphaAndShowsTheCaptureUndarkened) {
+    AddSquare({255, 0, 0, 128}).Object().SetLayer(3);
+    AddSquare(GREEN, {0.7f, 0, 0});
+    const auto* capture = Make(R"({"Camera": {"size": 1, "layers": [3], "targetSize": [100, 100], "lit": false}})")
+                              ->GetComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), _camera);
+
+    const Pixels pixels = capture->Capture();
+    EXPECT_THAT(pixels.At({50, 50}), IsAbout({255, 0, 0, 128}));
+    EXPECT_EQ(pixels.At({90, 50}).a, 0);
+
+    AddSquare(WHITE, {-3, 0, 0}).SetSprite(Sprite::From(capture->Target()));
+    EXPECT_THAT(DrawnAt({-3, 0}), IsAbout({128, 0, 0}));
+}
+
+TEST_F(Drawing, FollowsTheWindowsSize) {
+    _camera->Object().SetPosition(Vec2(10, 20));
+    AddSquare(RED, {18, 24, 0});
+    Display::SetResolution({1920, 1080}, EWindowMode::Windowed);
+    Engine::Get().Step(FRAME_SECONDS, EDraw::Yes);
+    EXPECT_EQ(_camera->WorldToScreen({10, 25}), Vec2(960, 1080));
+    EXPECT_LT(glm::distance(_camera->ScreenToWorld({}), _camera->VisibleArea().min), 1e-4f);
+    EXPECT_EQ(DrawnAt({18, 24}), RED);
+}
+
+TEST_F(Drawing, ALineThatDoublesBackHasNoSpike) {
+    Make(R"({"LineRenderer": {"points": [[-3, 0], [0, 0], [0, 0], [-3, 0.1]], "width": 0.4, "colour": "#ff0000"}})");
+    EXPECT_EQ(DrawnAt({-1, -0.15f}), RED);
+    EXPECT_EQ(At({0.15f, 0}), RED);
+    EXPECT_EQ(At({0.25f, 0}), BLACK);
+}
+
+TEST(Texture, OutlivesTheEngineAndServesTheNext) {
+    const AssetRef<Texture> texture = Texture::From(Pixels({100, 100}, RED));
+    for (int run = 0; run < 2; ++run) {
+        Stage stage({.title = "Test"});
+        stage.Make(R"({"Camera": {}, "SpriteRenderer": {}})")
+            ->GetComponent<SpriteRenderer>()
+            ->SetSprite(Sprite::From(texture));
+        EXPECT_EQ(Engine::Get().Screenshot().At({640, 360}), RED);
+    }
+}
+
+TEST(Display, ThatIsMissingIsNamedAsTheCause) {
+    setenv("SDL_VIDEODRIVER", "none", true);
+    EXPECT_THAT([] { Display("Test", {640, 360}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+}  // namespace
+
+}  // namespace velmora
