@@ -19,6 +19,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Localisation.h"
 
 namespace velmora::inline engine {
@@ -37,6 +38,7 @@ struct Engine::Services {
 
     Assets assets;
     Localisation localisation;
+    GlyphCache glyphs;
     AudioDevice audio;
 
     Preferences preferences;

@@ -7,18 +7,19 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/text/LanguageList.h"
+#include "engine/text/TextTypes.h"
 
 namespace velmora::inline engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Asset, LanguageList>();
+    types.Add<Asset>();
     types.AddFileType<TextAsset>(".txt");
     types.AddFileType<TextAsset>(".srt");
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     types.Add<SchemeWatcher>();
     RegisterRenderTypes(types);
+    RegisterTextTypes(types);
     RegisterGuiTypes(types);
 }
 

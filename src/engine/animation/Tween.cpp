@@ -1,13 +1,17 @@
 #include "engine/animation/Tween.h"
 
 #include "engine/animation/Tweens.h"
-#include "engine/scene/Component.h"
+#include "engine/gui/layout/Rect.h"
 
 namespace velmora::inline engine {
 namespace {
 
 Vec2 ReadPosition(SceneObject& object, Vec2) {
     return object.LocalPosition();
+}
+
+Vec2 ReadAnchoredPosition(SceneObject& object, Vec2) {
+    return Rect::Of(object).AnchoredPosition();
 }
 
 constexpr TweenProperty SCALE{[](SceneObject& object, Vec2) { return object.LocalScale(); },
@@ -24,6 +28,17 @@ constexpr TweenProperty POSITION_X{
 
 constexpr TweenProperty POSITION_Y{
     ReadPosition, [](SceneObject& object, Vec2 at) { object.SetLocalPosition(Vec2(object.LocalPosition().x, at.y)); }};
+
+constexpr TweenProperty SIZE{[](SceneObject& object, Vec2) { return Rect::Of(object).SizeOffset(); },
+                             [](SceneObject& object, Vec2 size) { Rect::Of(object).SetSizeOffset(size); }};
+
+constexpr TweenProperty ANCHORED{ReadAnchoredPosition,
+                                 [](SceneObject& object, Vec2 at) { Rect::Of(object).SetAnchoredPosition(at); }};
+
+constexpr TweenProperty ANCHORED_X{ReadAnchoredPosition, [](SceneObject& object, Vec2 at) {
+                                       Rect& rect = Rect::Of(object);
+                                       rect.SetAnchoredPosition({at.x, rect.AnchoredPosition().y});
+                                   }};
 
 constexpr TweenProperty NOTHING{[](SceneObject&, Vec2 goal) { return goal; }, [](SceneObject&, Vec2) {}};
 
@@ -49,6 +64,18 @@ Tween Tween::MoveXTo(float x, float seconds) const {
 
 Tween Tween::MoveYTo(float y, float seconds) const {
     return Append(POSITION_Y, Vec2(y), seconds);
+}
+
+Tween Tween::ResizeTo(Vec2 size, float seconds) const {
+    return Append(SIZE, size, seconds);
+}
+
+Tween Tween::SlideTo(Vec2 position, float seconds) const {
+    return Append(ANCHORED, position, seconds);
+}
+
+Tween Tween::SlideXTo(float x, float seconds) const {
+    return Append(ANCHORED_X, Vec2(x), seconds);
 }
 
 Tween Tween::Pause(float seconds) const {

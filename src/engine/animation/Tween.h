@@ -30,6 +30,11 @@ public:
     Tween MoveTo(Vec2 position, float seconds) const;
     Tween MoveXTo(float x, float seconds) const;
     Tween MoveYTo(float y, float seconds) const;
+    /// The size offset of the object's `Rect`.
+    Tween ResizeTo(Vec2 size, float seconds) const;
+    /// The anchored position of the object's `Rect`.
+    Tween SlideTo(Vec2 position, float seconds) const;
+    Tween SlideXTo(float x, float seconds) const;
     Tween Pause(float seconds) const;
 
     /// Starts again from the first step's start value after the last step, for ever.

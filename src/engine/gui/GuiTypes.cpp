@@ -5,12 +5,15 @@
 #include "engine/gui/controls/ScrollBar.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/controls/Slider.h"
+#include "engine/gui/controls/TextField.h"
 #include "engine/gui/controls/Toggle.h"
 #include "engine/gui/graphics/GraphicGroup.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/gui/graphics/Mask.h"
 #include "engine/gui/graphics/ParticleGraphic.h"
 #include "engine/gui/graphics/VideoGraphic.h"
+#include "engine/gui/graphics/Text.h"
+#include "engine/gui/graphics/TextCaret.h"
 #include "engine/gui/layout/GridLayout.h"
 #include "engine/gui/layout/LineLayout.h"
 #include "engine/gui/layout/SizeFitter.h"
@@ -22,6 +25,8 @@ void RegisterGuiTypes(TypeRegistry& types) {
     types.Add<Canvas, OnTop>();
     types.Add<Rect, HorizontalLayout, VerticalLayout, GridLayout, LayoutItem, SizeFitter>();
     types.Add<Style, Image, Mask, GraphicGroup, ParticleGraphic, VideoGraphic>();
+    types.Add<Style, Image, Mask, GraphicGroup>();
+    types.Add<Text, TextCaret, TextField>();
     types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView>();
 }
 
