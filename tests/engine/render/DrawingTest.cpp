@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "engine/platform/Display.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTest.h"
+#include "engine/scene/Routines.h"
 
 namespace velmora {
 namespace {
@@ -104,6 +107,20 @@ TEST_F(Drawing, ALineThatDoublesBackHasNoSpike) {
     EXPECT_EQ(DrawnAt({-1, -0.15f}), RED);
     EXPECT_EQ(At({0.15f, 0}), RED);
     EXPECT_EQ(At({0.25f, 0}), BLACK);
+}
+
+Routine QuitAfter(int frames) {
+    while (frames-- > 0) co_await NextFrame();
+    Engine::Quit();
+}
+
+TEST_F(Drawing, RunsNoFasterThanTheFrameRateCap) {
+    Draw();
+    Display::SetFrameRateCap(20);
+    Routines::Start(QuitAfter(5));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Engine::Get().Run(), EXIT_SUCCESS);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
 }
 
 TEST(Texture, OutlivesTheEngineAndServesTheNext) {
