@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/gui/GuiTypes.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Asset>();
     types.AddFileType<TextAsset>(".txt");
     types.AddFileType<TextAsset>(".srt");
+    RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     types.Add<SchemeWatcher>();
