@@ -81,6 +81,8 @@ void Display::SetResolution(Vec2i resolution, EWindowMode mode) {
     SDL_RestoreWindow(window);
     // Exclusive full screen takes the display mode that is closest to the window's size.
     SDL_SetWindowSize(window, resolution.x, resolution.y);
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window), 0));
+    SDL_SetWindowPosition(window, centred, centred);
 
     if (mode == EWindowMode::MaximisedWindow) {
         SDL_MaximizeWindow(window);
