@@ -30,7 +30,9 @@ add_library(velmora_sanitizers INTERFACE)
 if(VELMORA_SANITIZERS)
   target_compile_options(velmora_sanitizers INTERFACE -fsanitize=${VELMORA_SANITIZERS} -fno-sanitize-recover=all)
   target_link_options(velmora_sanitizers INTERFACE -fsanitize=${VELMORA_SANITIZERS})
-  target_compile_definitions(velmora_sanitizers INTERFACE VELMORA_SANITIZED _GLIBCXX_ASSERTIONS)
+  target_compile_definitions(velmora_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
+  target_sources(velmora_sanitizers INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp>)
 endif()
 
 # Sets <variable> to every source file below the given folders, so that adding a file needs no edit here.

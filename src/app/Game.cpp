@@ -27,6 +27,7 @@ EngineSettings GameSettings() {
             .version = VELMORA_VERSION,
             .contentFolder = ExecutableFolder() / "content",
             .dataFolder = UserDataFolder("velmora"),
+            .icon = "art/ui/icons#velmora",
             .registerTypes = RegisterGameTypes};
 }
 

@@ -13,12 +13,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 
     /// Content may set it, but the source always plays.
     bool _playOnAwake = true;
     AudioSourceGroup _audioSourceGroup = AudioSourceGroup::Effects;
-    bool _hasPlayed = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Light.h"
+#include "engine/render/light/Light.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
