@@ -5,8 +5,6 @@
 namespace velmora::inline engine {
 namespace {
 
-constexpr int QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
-
 // Between these scales a sprite is taken from the page of its unscaled neighbours, so that it shares their batch.
 constexpr float SMALLEST_PLAIN_SCALE = 0.6f;
 constexpr float LARGEST_PLAIN_SCALE = 1.4f;
@@ -84,13 +82,16 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
     const Rgba rgba = Rgba::From(Tinted(colour, texture));
     if (rgba.a == 0) return;
     Batch& batch = BatchFor(texture);
-    _vertices.push_back({toPixels.Point(quad.min), rgba, uv.min});
-    _vertices.push_back({toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}});
-    _vertices.push_back({toPixels.Point(quad.max), rgba, uv.max});
-    _vertices.push_back({toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}});
-    for (const int index : QUAD_INDICES) _indices.push_back(batch.vertexCount + index);
-    batch.vertexCount += 4;
-    batch.indexCount += std::ssize(QUAD_INDICES);
+    const int first = batch.vertexCount;
+    const Vertex corners[] = {{toPixels.Point(quad.min), rgba, uv.min},
+                              {toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}},
+                              {toPixels.Point(quad.max), rgba, uv.max},
+                              {toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}}};
+    const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
+    _indices.insert(_indices.end(), std::begin(indices), std::end(indices));
+    batch.vertexCount += std::ssize(corners);
+    batch.indexCount += std::ssize(indices);
 }
 
 void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

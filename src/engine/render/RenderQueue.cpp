@@ -7,8 +7,10 @@
 namespace velmora::inline engine {
 namespace {
 
-/// With more entries out of place than this, sorting afresh is quicker than moving each.
-constexpr int MOST_MOVED_SINGLY = 256;
+/// When entries are further out of place than this on average, sorting afresh is quicker than moving each.
+constexpr std::ptrdiff_t MOST_STEPS_PER_ENTRY = 8;
+constexpr std::ptrdiff_t PREFETCH_DISTANCE = 12;
+constexpr int CACHE_LINE = 64;
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void RenderQueue::Add(Renderer& renderer) {
         Refresh();
         _entries.reserve(2 * _entries.size());
     }
-    _entries.push_back({.renderer = &renderer});
+    _entries.push_back(
+        {.serial = renderer._serial, .renderer = &renderer, .addresses = {&renderer, &renderer.Object()}});
 }
 
 void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
@@ -34,6 +37,7 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
     const Box visible = list.VisibleArea();
     std::optional<int> sortingLayer;
     for (const Entry& entry : _entries) {
+        PrefetchAfter(entry);
         Renderer& renderer = *entry.renderer;
         if (!(layerMask >> renderer.Object().Layer() & 1) || !renderer.Bounds().Overlaps(visible)) continue;
         if (std::exchange(sortingLayer, entry.sortingLayer) != entry.sortingLayer)
@@ -43,27 +47,40 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
     list.SetTint(Colour::WHITE);
 }
 
-void RenderQueue::Refresh() {
-    auto kept = _entries.begin();
-    for (const Entry& entry : _entries) {
-        Renderer* renderer = entry.renderer;
-        if (!renderer) continue;
-        renderer->_isQueued = renderer->IsActiveAndEnabled();
-        if (!renderer->_isQueued) continue;
-        // A depth that is not a number would leave the entries without an order.
-        const float depth = renderer->Position().z;
-        *kept++ = {renderer->_sortingLayer, renderer->_order, std::isnan(depth) ? 0 : depth, renderer->_serial,
-                   entry.renderer};
+// Drawing order has nothing to do with the order in memory, and waiting for that was most of a frame's work.
+void RenderQueue::PrefetchAfter(const Entry& entry) const {
+    if (std::to_address(_entries.end()) - &entry <= PREFETCH_DISTANCE) return;
+    for (const void* address : (&entry)[PREFETCH_DISTANCE].addresses) {
+        for (int line = 0; line < 3; ++line) __builtin_prefetch(static_cast<const char*>(address) + line * CACHE_LINE);
     }
-    _entries.erase(kept, _entries.end());
+}
+
+void RenderQueue::Refresh() {
+    bool hasDeparted = false;
+    for (Entry& entry : _entries) {
+        PrefetchAfter(entry);
+        Renderer* renderer = entry.renderer;
+        if (!renderer || !renderer->IsActiveAndEnabled()) {
+            if (renderer) renderer->_isQueued = false;
+            entry.renderer = nullptr;
+            hasDeparted = true;
+            continue;
+        }
+        entry.sortingLayer = renderer->_sortingLayer;
+        entry.order = renderer->_order;
+        // A depth that is not a number would leave the entries without an order.
+        entry.depth = std::isnan(renderer->Position().z) ? 0 : renderer->Position().z;
+    }
+    if (hasDeparted) std::erase_if(_entries, [](const Entry& entry) { return !entry.renderer; });
 }
 
 void RenderQueue::Sort() {
-    int moved = 0;
+    std::ptrdiff_t stepsLeft = MOST_STEPS_PER_ENTRY * std::ssize(_entries);
     for (auto entry = std::is_sorted_until(_entries.begin(), _entries.end()); entry != _entries.end(); ++entry) {
-        if (!(*entry < entry[-1])) continue;
-        if (++moved > MOST_MOVED_SINGLY) return std::sort(_entries.begin(), _entries.end());
-        std::rotate(std::upper_bound(_entries.begin(), entry, *entry), entry, entry + 1);
+        for (auto moved = entry; moved != _entries.begin() && *moved < moved[-1]; --moved, --stepsLeft) {
+            std::iter_swap(moved, moved - 1);
+        }
+        if (stepsLeft < 0) return std::sort(_entries.begin(), _entries.end());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,8 +31,11 @@ private:
         float depth = 0;
         std::uint64_t serial = 0;
         Ref<Renderer> renderer;
+        /// Only ever prefetched, and so may dangle.
+        std::array<const void*, 2> addresses{};
     };
 
+    void PrefetchAfter(const Entry& entry) const;
     void Refresh();
     void Sort();
 
