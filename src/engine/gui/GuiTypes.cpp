@@ -2,6 +2,7 @@
 
 #include "engine/gui/canvas/Canvas.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/gui/controls/Dropdown.h"
 #include "engine/gui/controls/ScrollBar.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/controls/Slider.h"
@@ -11,9 +12,9 @@
 #include "engine/gui/graphics/Image.h"
 #include "engine/gui/graphics/Mask.h"
 #include "engine/gui/graphics/ParticleGraphic.h"
-#include "engine/gui/graphics/VideoGraphic.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/gui/graphics/TextCaret.h"
+#include "engine/gui/graphics/VideoGraphic.h"
 #include "engine/gui/layout/GridLayout.h"
 #include "engine/gui/layout/LineLayout.h"
 #include "engine/gui/layout/SizeFitter.h"
@@ -28,6 +29,7 @@ void RegisterGuiTypes(TypeRegistry& types) {
     types.Add<Style, Image, Mask, GraphicGroup>();
     types.Add<Text, TextCaret, TextField>();
     types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView>();
+    types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView, Dropdown>();
 }
 
 }  // namespace velmora::inline engine

@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Stands for wrapping text: the narrower, the higher.
-class Paragraph final : public Graphic {
+class Prose final : public Graphic {
 public:
     float PreferredWidth() const override { return 1000; }
     float PreferredHeight() const override {
@@ -21,7 +21,7 @@ public:
 
 class GuiLayout : public GuiTest {
 protected:
-    GuiLayout() { TypeRegistry::Get().Add<Paragraph>(); }
+    GuiLayout() { TypeRegistry::Get().Add<Prose>(); }
 };
 
 TEST_F(GuiLayout, AnchorsAndMarginsPlaceARectangle) {
@@ -101,17 +101,17 @@ TEST_F(GuiLayout, WidthsSettleBeforeHeightsAlsoWhileHiddenAndThenRest) {
         "VerticalLayout": {}, "SizeFitter": {"height": true}, "children": [
         {"HorizontalLayout": {}, "children": [
             {"Rect": {"size": [100, 30]}},
-            {"name": "Words", "Paragraph": {}, "LayoutItem": {"flexible": [1, 0]}}]}]})");
+            {"name": "Words", "Prose": {}, "LayoutItem": {"flexible": [1, 0]}}]}]})");
     Layouts::SettleNow(*box);
     EXPECT_EQ(The<Rect>("Box").Size(), Vec2(350, 80));
 
     box->SetActive(true);
     Step();
-    const int measured = The<Paragraph>("Words").timesMeasured;
+    const int measured = The<Prose>("Words").timesMeasured;
     Show(R"({"VerticalLayout": {}, "children": [{}]})");
     The<Rect>("Box").SetAnchoredPosition({40, 40});
     Step(3);
-    EXPECT_EQ(The<Paragraph>("Words").timesMeasured, measured);
+    EXPECT_EQ(The<Prose>("Words").timesMeasured, measured);
 }
 
 }  // namespace
