@@ -4,6 +4,8 @@ namespace velmora::inline engine {
 namespace {
 
 constexpr float SMALLEST_SHARE = 0.65f;
+/// Smaller type cannot be read on a small screen.
+constexpr float SMALLEST_SIZE = 18;
 constexpr float SHRINK_STEP = 0.04f;
 /// In ems. Capitals are centred in their line, so that a label looks centred on its button.
 constexpr float CAPITAL_HEIGHT = 0.7f;
@@ -14,8 +16,9 @@ TextBlock::TextBlock(Paragraph paragraph, const TextFrame& frame)
     : _paragraph(std::move(paragraph)), _frame(frame), _size(frame.size) {
     Wrap();
     if (frame.overflow == EOverflow::Spill) return;
-    while (frame.overflow == EOverflow::Shrink && !Fits() && _size > frame.size * SMALLEST_SHARE) {
-        _size -= frame.size * SHRINK_STEP;
+    const float smallest = std::max(frame.size * SMALLEST_SHARE, SMALLEST_SIZE);
+    while (frame.overflow == EOverflow::Shrink && !Fits() && _size > smallest) {
+        _size = std::max(smallest, _size - frame.size * SHRINK_STEP);
         Wrap();
     }
     if (!Fits()) _paragraph.Truncate(RoomForLines(), RoomAcross());
