@@ -114,5 +114,22 @@ TEST_F(TextTest, IsDrawnOnItsBaselineWithEdgesOnePixelWideAtEveryScreenSize) {
     }
 }
 
+TEST_F(TextTest, LooksTheSameAfterItHasBeenSpunAndScaledThroughMoreSizesThanTheCacheHolds) {
+    Resize({640, 360});
+    text.SetText("ABCDEFGHKMNOQRW");
+    text.SetOverflow(EOverflow::Spill);
+    const std::string before = Engine::Get().Screenshot().EncodePng();
+    for (int scale = 0; scale < 45; ++scale) {
+        text.Object().SetLocalScale(Vec2(static_cast<float>(scale)));
+        text.Object().SetLocalRotation(static_cast<float>(scale));
+        Step(scale % 8 == 0 ? 1 : 2);
+        Engine::Get().RecordFrame();
+    }
+    text.Object().SetLocalScale(Vec2(1));
+    text.Object().SetLocalRotation(0);
+    Step(2);
+    EXPECT_TRUE(Engine::Get().Screenshot().EncodePng() == before);
+}
+
 }  // namespace
 }  // namespace velmora
