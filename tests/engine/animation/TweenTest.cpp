@@ -1,5 +1,4 @@
 #include "engine/animation/Tween.h"
-
 #include "engine/gui/layout/Rect.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,5 @@
-#include "engine/gui/controls/TextField.h"
-
 #include "GuiTest.h"
+#include "engine/gui/controls/TextField.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/platform/SystemClipboard.h"
 
@@ -13,7 +12,8 @@ using testing::IsEmpty;
 class TextFieldTest : public GuiTest {
 protected:
     TextField& Focused(std::string_view with = "{}") {
-        auto& field = *Show(fmt::format(R"({{"include": "widgets/text-field", "with": {}}})", with))->GetComponent<TextField>();
+        auto& field =
+            *Show(fmt::format(R"({{"include": "widgets/text-field", "with": {}}})", with))->GetComponent<TextField>();
         field.OnValueChanged.Subscribe(&field, [this](const std::string& value) { changes.push_back(value); });
         field.OnEndEdit.Subscribe(&field, [this](const std::string& value) { endings.push_back(value); });
         player.Click("TextField");

@@ -1,7 +1,6 @@
-#include "engine/gui/graphics/Text.h"
-
 #include "GuiTest.h"
 #include "engine/assets/Assets.h"
+#include "engine/gui/graphics/Text.h"
 #include "engine/text/Localisation.h"
 #include "engine/text/Utf8.h"
 

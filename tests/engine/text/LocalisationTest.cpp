@@ -1,5 +1,4 @@
 #include "engine/text/Localisation.h"
-
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -41,7 +40,8 @@ TEST(Localisation, AnnouncesOnlyARealChangeOfLanguage) {
     const TermFiles files("{}", "{}");
     Tracked listener;
     std::vector<std::string> heard;
-    Localisation::OnLanguageChanged().Subscribe(&listener, [&] { heard.push_back(Localisation::CurrentLanguage().code); });
+    Localisation::OnLanguageChanged().Subscribe(&listener,
+                                                [&] { heard.push_back(Localisation::CurrentLanguage().code); });
     for (const int index : {0, 1, 1, 99, -1, 0}) Localisation::SetLanguage(index);
     EXPECT_THAT(heard, ElementsAre("es", "en"));
 }

@@ -1,13 +1,16 @@
-#include "engine/text/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/text/Utf8.h"
 
 namespace velmora {
 
 TEST(Utf8, EachMalformedByteReadsAsAReplacementCharacter) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"añ€😀", U"añ€😀"},           {"a\xFFz", U"a\uFFFDz"},           {"\xE2\x82", U"\uFFFD\uFFFD"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"}, {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"añ€😀", U"añ€😀"},
+        {"a\xFFz", U"a\uFFFDz"},
+        {"\xE2\x82", U"\uFFFD\uFFFD"},
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& [bytes, characters] : cases) {
         SCOPED_TRACE(bytes);
