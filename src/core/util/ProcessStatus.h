@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+enum class EProcessStatus { Pending, Ongoing, Done, Failed, Canceled, Preparing, Ending };
+
+}  // namespace velmora

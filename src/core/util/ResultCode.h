@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+enum class EResultCode { None, Success, Failed };
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/gui/events/Targets.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+inline namespace engine {
+class Button;
+}  // namespace engine
+
+/// Stands beside every toolkit button of the game. It turns what happens to the button into events, presses the
+/// `ButtonAction`s of its object, and greys the button out while a shift passes in play.
+class UIButton : public Component, public IHoverTarget, public ISelectionTarget {
+public:
+    using ButtonEvent = Event<>;
+    using InteractableEvent = Event<bool>;
+    using CursorEvent = Event<const PointerEvent&>;
+
+    static void Describe(Fields<UIButton>& fields);
+
+    Button& LinkedButton() const;
+    bool IsInteractable() const;
+    /// Raises the event even if nothing changes.
+    void SetInteractable(bool interactable);
+    /// Acts as a click does, and so only while the button is active and interactable.
+    void PressButton();
+
+    void OnPointerEnter(const PointerEvent& eventData) override;
+    void OnPointerExit(const PointerEvent& eventData) override;
+    void OnSelect() override { OnSelected.Raise(); }
+
+    ButtonEvent OnPressed;
+    ButtonEvent OnSelected;
+    InteractableEvent OnInteractableChanged;
+    CursorEvent OnCursorEnter;
+    CursorEvent OnCursorExit;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnButtonPress();
+    void DisableButtonDuringShift();
+    void EnableButtonDuringShift();
+
+    bool _disableShiftInteractableManagement = false;
+    bool _interactableStatePreShift = true;
+    bool _interactableChanged = false;
+};
+
+}  // namespace velmora
