@@ -110,6 +110,7 @@ TEST_F(GuiControls, AnOpenListFollowsTheSelectionAndSwallowsTheClickThatClosesIt
     for (int step = 0; step < 9; ++step) player.Press(EGamepadButton::Down);
     const Box view = List().GetComponentBelow<ScrollView>()->Viewport().ScreenBounds();
     EXPECT_TRUE(view.Grown(Vec2(1)).Contains(The<Rect>("Option 9").ScreenBounds()));
+    EXPECT_LE(EdgesOf("Option 9")[2], EdgesOf("Language/Bar")[0]);
     Screenshot("controls-long-list");
 
     player.Click(toggle);

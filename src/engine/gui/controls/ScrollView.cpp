@@ -29,6 +29,7 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
         .Add("horizontalBar", &ScrollView::_horizontalBar)
         .Add("verticalBar", &ScrollView::_verticalBar)
         .Add("hidesBars", &ScrollView::_hidesBars)
+        .Add("barRoom", &ScrollView::_barRoom)
         .Add("wheelStep", &ScrollView::_wheelStep)
         .Add("onValueChanged", &ScrollView::OnValueChanged)
         .Operation("ScrollToStart", &ScrollView::ScrollToStart);
@@ -177,10 +178,17 @@ void ScrollView::Update(ScrollBar* bar, EAxis axis) {
     const float overflow = Along(axis, Overflow());
     const float shown = Along(axis, Viewport().Size());
     if (_hidesBars) bar->Object().SetActive(overflow >= NEGLIGIBLE);
+    if (_barRoom) MakeRoomFor(*bar, axis);
     bar->SetHandleSize(overflow > 0 ? shown / (shown + overflow) : 1);
     _isUpdatingBars = true;
     bar->SetValue(Along(axis, NormalisedPosition()));
     _isUpdatingBars = false;
+}
+
+void ScrollView::MakeRoomFor(const ScrollBar& bar, EAxis axis) {
+    Insets margin = Viewport().Margin();
+    (axis == EAxis::Vertical ? margin.right : margin.bottom) = bar.Object().IsActiveSelf() ? _barRoom.value_or(0) : 0;
+    Viewport().SetMargin(margin);
 }
 
 }  // namespace velmora::inline engine

@@ -52,6 +52,7 @@ private:
     void Glide();
     void Follow(ScrollBar* bar, EAxis axis);
     void Update(ScrollBar* bar, EAxis axis);
+    void MakeRoomFor(const ScrollBar& bar, EAxis axis);
 
     Ref<Rect> _content;
     Ref<ScrollBar> _horizontalBar;
@@ -59,6 +60,8 @@ private:
     bool _isHorizontal = false;
     bool _isVertical = true;
     bool _hidesBars = true;
+    /// If given, the margin that the viewport has on a bar's side while that bar shows.
+    std::optional<float> _barRoom;
     float _wheelStep = 120;
 
     /// The distance still to go, and how quickly it dwindles.

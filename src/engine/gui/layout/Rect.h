@@ -23,6 +23,7 @@ public:
     void SetAnchors(const Box& anchors);
     /// Also moves the pivot to the anchor.
     void SetAnchor(EAnchor anchor);
+    const Insets& Margin() const { return _margin; }
     void SetMargin(const Insets& margin);
 
     Vec2 Pivot() const { return _pivot.value_or(_anchorPivot); }
