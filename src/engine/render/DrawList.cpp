@@ -83,13 +83,14 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
     if (rgba.a == 0) return;
     Batch& batch = BatchFor(texture);
     const int first = batch.vertexCount;
-    const Vertex corners[] = {{toPixels.Point(quad.min), rgba, uv.min},
-                              {toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}},
-                              {toPixels.Point(quad.max), rgba, uv.max},
-                              {toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}}};
+    _vertices.resize(_vertices.size() + 4);
+    const auto corners = std::span(_vertices).last<4>();
+    corners[0] = {toPixels.Point(quad.min), rgba, uv.min};
+    corners[1] = {toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}};
+    corners[2] = {toPixels.Point(quad.max), rgba, uv.max};
+    corners[3] = {toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}};
     const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
-    _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
-    _indices.insert(_indices.end(), std::begin(indices), std::end(indices));
+    for (const int index : indices) _indices.push_back(index);
     batch.vertexCount += std::ssize(corners);
     batch.indexCount += std::ssize(indices);
 }

@@ -9,16 +9,22 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
 }
 
 Box SpriteRenderer::Bounds() const {
-    return SpriteToWorld().Enclose(_sprite ? _sprite->Frame() : Box{});
+    const Box frame = _sprite ? _sprite->Frame() : Box{};
+    return _flipped ? FlippedToWorld().Enclose(frame) : Object().LocalToWorld().Enclose(frame);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    if (_sprite) list.AddSprite(*_sprite, SpriteToWorld(), Tint());
+    if (!_sprite) return;
+    if (_flipped) {
+        list.AddSprite(*_sprite, FlippedToWorld(), Tint());
+    } else {
+        list.AddSprite(*_sprite, Object().LocalToWorld(), Tint());
+    }
 }
 
-Affine SpriteRenderer::SpriteToWorld() const {
+Affine SpriteRenderer::FlippedToWorld() const {
     Affine placement = Object().LocalToWorld();
-    if (_flipped) placement.x = -placement.x;
+    placement.x = -placement.x;
     return placement;
 }
 

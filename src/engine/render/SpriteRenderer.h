@@ -20,7 +20,7 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    Affine SpriteToWorld() const;
+    Affine FlippedToWorld() const;
 
     AssetRef<Sprite> _sprite;
     bool _flipped = false;
