@@ -33,6 +33,15 @@ public:
     virtual void Deserialize(std::string_view data, ESerializationType serializationType) = 0;
 };
 
+/// A component that needs its siblings, which the reader may add after it.
+class IListenToRecordRead {
+public:
+    virtual ~IListenToRecordRead() = default;
+
+    /// Every block of the entity's record has been read. A `ParseError` still has the record dropped.
+    virtual void OnRecordRead(ESerializationType serializationType) = 0;
+};
+
 /// Marks a saved component of which an entity may have several.
 class ICanBeAttachedMultipleTimes {
 public:
@@ -112,6 +121,10 @@ public:
     virtual bool AllowMultiEdit() const { return false; }
     /// Whether, then, every selected object must offer a command for it to be shown.
     virtual bool RequireAllSelectionsToShareElement() const { return true; }
+
+protected:
+    /// Adds a handler after those of other selected objects, if the menu offers that command.
+    static void AddAction(ActionByElement& actionByElement, EContextElement element, std::function<void()> handler);
 };
 
 }  // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+inline namespace engine {
+class Camera;
+class Texture;
+}  // namespace engine
+
+/// Photographs the editor's selection, with the camera on its own object, for a preset's picture.
+class PresetRenderer final : public Component {
+public:
+    using TextureCallback = std::function<void(AssetRef<Texture>)>;
+
+    /// Writes the picture to the path followed by ".png", and calls back with it in a later frame.
+    static void Render(std::string path, Box bounds, TextureCallback textureGeneratedCallback);
+    /// What the camera sees at this moment.
+    static AssetRef<Texture> GetCurrentTexture();
+
+private:
+    void OnCreate() override;
+
+    Routine Photograph(std::string path, Box bounds, TextureCallback callback);
+
+    static inline Ref<PresetRenderer> _instance;
+    Ref<Camera> _camera;
+};
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "core/flow/GameState.h"
+#include "engine/scene/Component.h"
+#include "map/entities/EntityInterfaces.h"
+#include "map/movement/PathPoint.h"
+#include "map/shifts/IListenToShift.h"
+
+namespace velmora {
+
+class MovementController;
+
+/// The path that a character walks in play, resting at its points. It has no points, or at least two.
+class PathSub final : public Component,
+                      public IEntitySub,
+                      public IListenToArchitectMove,
+                      public IAppearInContextMenu,
+                      public IListenToShift {
+public:
+    using Points = std::vector<std::shared_ptr<PathPoint>>;
+    using OnComponentDestroyedEvent = Event<PathSub*>;
+    using OnArchitectMoveEvent = Event<Vec2>;
+
+    const Points& GetPath() const { return _pathPoints; }
+    std::shared_ptr<PathPoint> AddPoint(Vec2 point);
+    std::shared_ptr<PathPoint> AddPoint(int id, Vec2 point);
+    void MovePoint(int id, Vec2 pos) { _pathPoints.at(id)->Position = pos; }
+    void RemovePoint(int id);
+
+    /// Walks the path from its first point.
+    void ArchitectStartMovement();
+    /// Puts a character that is on its way back on the first point, and leaves any other where it stands.
+    void ArchitectStopMovement();
+    void ResetPosition();
+
+    std::string Serialize(ESerializationType serializationType) override;
+    void Deserialize(std::string_view data, ESerializationType) override;
+
+    void OnMoveStart() override;
+    void OnMoveEnd() override;
+    void OnPreShift(EShiftMode previousMode, EShiftMode newMode) override;
+    std::vector<EContextElement> GetContextTypes() const override { return {EContextElement::CharacterPath}; }
+
+    OnComponentDestroyedEvent OnComponentDestroyed;
+    /// The first point has followed the character to this place.
+    OnArchitectMoveEvent OnArchitectMove;
+    /// Whether it goes round, or else back and forth.
+    bool Looping = false;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override { OnComponentDestroyed.Raise(this); }
+
+    Routine JoinGame();
+    void OnChangePlaymode(EGameState prevState, EGameState newState);
+    void ResetPath();
+    bool IsOnItsWay() const;
+    void Rewind();
+    void WalkTo(int index);
+    void OnArrived();
+    Routine RestAndWalkOn();
+    int NextIndex();
+    void DoOnceFlip();
+
+    Points _pathPoints;
+    bool _returning = false;
+    int _pathingToIndex = 0;
+    std::shared_ptr<PathPoint> _nextPoint;
+    Ref<MovementController> _movementController;
+    bool _doOnce = false;
+    RoutineHandle _rest;
+};
+
+}  // namespace velmora
