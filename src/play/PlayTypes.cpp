@@ -1,7 +1,12 @@
 #include "app/GameTypes.h"
+#include "play/achievements/AchievementDatabase.h"
+#include "play/campaign/CampaignDatabase.h"
 
 namespace velmora {
 
-void RegisterPlayTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterPlayTypes(TypeRegistry& types) {
+    types.Add<CampaignDatabase, CampaignEraData, CampaignLevelData, NarratorData, NarratorCameraData>();
+    types.Add<AchievementDatabase>();
+}
 
 }  // namespace velmora
