@@ -1,0 +1,72 @@
+#pragma once
+
+#include "editor/tools/history/TargetedAction.h"
+
+namespace velmora {
+
+class IRendererTouchpoint;
+class Objective;
+class ObjectiveSub;
+
+/// An object was made an objective or, with `swapDirection`, stopped being one.
+class CreateNewObjectiveAction final : public TargetedAction {
+public:
+    CreateNewObjectiveAction(const ObjectiveSub* sub, std::string description, bool swapDirection);
+
+    void Undo() override { _swapDirection ? Create() : Remove(); }
+    void Redo() override { _swapDirection ? Remove() : Create(); }
+
+private:
+    void Create() const;
+    void Remove() const;
+
+    std::string _description;
+    bool _swapDirection;
+};
+
+/// What the two changes below know of their objective. Both are first made by their `Redo`.
+class ObjectiveAction : public TargetedAction {
+protected:
+    static constexpr int NO_OBJECTIVE = -1;
+
+    ObjectiveAction(std::string_view kind, const ObjectiveSub* sub);
+
+    ObjectiveSub* Sub() const;
+    /// Links the sub to a new objective, unless the map is full or a look-alike is one already.
+    void CreateObjective(ObjectiveSub& sub, IRendererTouchpoint* touchpoint, const std::string& description);
+
+    int _index = NO_OBJECTIVE;
+};
+
+/// An object was given a hint, which made it an objective if it was none.
+class UpdateObjectiveAction final : public ObjectiveAction {
+public:
+    /// The hint is a term, or else the text itself.
+    UpdateObjectiveAction(std::string hint, const IRendererTouchpoint* touchpoint, const ObjectiveSub* sub);
+    UpdateObjectiveAction(const Objective& objective, const ObjectiveSub* sub);
+
+    void Undo() override;
+    void Redo() override;
+
+private:
+    std::string _text;
+    ObjectKey _rendererTouchpoint;
+    std::string _oldText;
+    ObjectKey _touchPoint;
+    bool _isUpdate = false;
+};
+
+/// An object stopped being an objective.
+class RemoveObjectiveAction final : public ObjectiveAction {
+public:
+    explicit RemoveObjectiveAction(const ObjectiveSub* sub) : ObjectiveAction("RemoveObjectiveAction", sub) {}
+
+    void Undo() override;
+    void Redo() override;
+
+private:
+    /// Set once the objective has been removed.
+    std::optional<std::string> _text;
+};
+
+}  // namespace velmora
