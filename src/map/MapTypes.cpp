@@ -1,7 +1,10 @@
 #include "app/GameTypes.h"
+#include "map/LookTypes.h"
 
 namespace velmora {
 
-void RegisterMapTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterMapTypes(TypeRegistry& types) {
+    RegisterLookTypes(types);
+}
 
 }  // namespace velmora

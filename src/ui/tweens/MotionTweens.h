@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/util/Direction.h"
 #include "engine/animation/Tween.h"
 #include "engine/gui/events/Targets.h"
 #include "engine/scene/Component.h"
@@ -11,9 +12,6 @@ namespace velmora {
 inline namespace engine {
 class Rect;
 }  // namespace engine
-
-/// Flags, but only a single one moves anything.
-enum class EDirection { None = 0, Up = 1, Down = 2, Left = 4, Right = 8 };
 
 struct TweenRectPopEventData {
     static void Describe(Fields<TweenRectPopEventData>& fields);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "map/entities/EntityInterfaces.h"
+
+namespace velmora {
+
+/// An entity's sound: one of its clips on every click, or a loop that clicks start and stop. Of the loops, the one
+/// nearest the middle of the screen is heard above the others.
+class SFXSub final : public Component, public IEntitySub, public IListenToClick, public IAppearInContextMenu {
+public:
+    static void Describe(Fields<SFXSub>& fields);
+
+    std::string Serialize(ESerializationType serializationType) override;
+    void Deserialize(std::string_view data, ESerializationType serializationType) override;
+
+    void PlayRandomSound();
+
+    void OnClick() override { PlayRandomSound(); }
+    bool IsVisiblyInteractable(bool) const override { return false; }
+
+    std::vector<EContextElement> GetContextTypes() const override { return {EContextElement::SFXToggle}; }
+    void LinkToActions(ActionByElement& actionByElement) override;
+    bool AllowMultiEdit() const override { return true; }
+
+private:
+    void OnCreate() override { _audioSource = GetComponent<AudioSource>(); }
+    void OnStart() override;
+
+    void PrepareContinuousSource();
+    void ManageContinuousAudioSource(const AssetRef<AudioClip>& clip);
+    void OnCameraMove();
+    void UpdateMixerGroup();
+    float SqrDistanceFromCenter() const;
+
+    static inline Ref<SFXSub> _mainActiveAmbientSub;
+
+    Ref<AudioSource> _audioSource;
+    bool _isContinuous = false;
+    /// Null for an id that the database lacks.
+    std::vector<AssetRef<AudioClip>> _audioClips;
+    float _maxDistance = 100;
+    bool _isPlaying = false;
+};
+
+}  // namespace velmora

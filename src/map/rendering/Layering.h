@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/Direction.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class AutoOrderInLayer;
+
+/// Draws whatever stands lower in the world in front. It keeps the entities of each sorting layer in lists, one for
+/// each sorting group, and numbers a container's group right after the container. Changes are applied once a frame.
+class Layering final : public Component {
+public:
+    /// The group of whatever is in no container.
+    static constexpr int ROOT_GROUP = -1;
+
+    /// Made on first use if the scene has none.
+    static Ref<Layering> Instance();
+    static bool HasInstance() { return _instance; }
+
+    static void RegisterAutoOrderer(AutoOrderInLayer* entry);
+    static void DeregisterAutoOrderer(AutoOrderInLayer* entry);
+    /// The direction in which its pivot went; `None` has its whole group sorted.
+    static void SetDirty(AutoOrderInLayer* entry, EDirection direction);
+    static void ShiftLayer(AutoOrderInLayer* entry, int previousLayer);
+    static void ShiftGroup(AutoOrderInLayer* entry, int previousGroup);
+
+    int ClaimNewSortingGroup(AutoOrderInLayer* owner);
+    void ReleaseSortingGroup(int groupID);
+    /// Null for a group without an owner.
+    AutoOrderInLayer* GetGroupManagerFor(int groupIndex) const;
+    /// Null for an empty group.
+    AutoOrderInLayer* GetFrontmostEntryFor(int layerIndex, int groupIndex) const;
+
+    /// Changes are still recorded meanwhile.
+    void PauseAutoSorting() { SetEnabled(false); }
+    void EnableAutoSorting() { SetEnabled(true); }
+    /// Sorts and numbers everything, and ends a pause.
+    void FullSort();
+    /// Sorts and numbers everything in the next frame.
+    void SecondaryFullSort();
+
+private:
+    /// From the back to the front.
+    using Orderers = std::vector<Ref<AutoOrderInLayer>>;
+
+    struct LayerGroups {
+        HashMap<int, Orderers> OrderersByGroup;
+    };
+
+    struct Change {
+        Ref<AutoOrderInLayer> entry;
+        EDirection direction = EDirection::None;
+    };
+
+    void OnCreate() override;
+    void OnAfterFrame() override;
+
+    Orderers& ListOf(int layer, int group) { return _layerGroupsByLayer.at(layer).OrderersByGroup[group]; }
+    void PauseAutoSortingDuringMapLoad() { PauseAutoSorting(); }
+    Routine DelayedSecondarySort();
+    void SortEverything();
+    void SortDirtyOrderer();
+    void SortDirtyGroups();
+    static void SortGroup(Orderers& list);
+    static int DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder);
+
+    static inline Ref<Layering> _instance;
+
+    std::vector<LayerGroups> _layerGroupsByLayer;
+    std::vector<Ref<AutoOrderInLayer>> _groupManagers;
+    /// In use from the second change of a frame on.
+    std::vector<int> _dirtyGroups;
+    Change _dirtyOrderer;
+};
+
+}  // namespace velmora

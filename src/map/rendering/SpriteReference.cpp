@@ -1,0 +1,66 @@
+#include "map/rendering/SpriteReference.h"
+
+#include "core/assets/AtlasDatabases.h"
+#include "core/storage/SerializationHelper.h"
+#include "core/util/Log.h"
+#include "engine/assets/Assets.h"
+
+namespace velmora {
+namespace {
+
+constexpr char SHEET_END = '#';
+
+int AtlasIdOf(std::string_view sheet) {
+    return AtlasDatabase::Instance()->AtlasGUIDS.GetIdByObject(sheet);
+}
+
+AssetRef<SpriteDatabase> SpritesOf(int atlasId) {
+    return AtlasToSpriteDatabase::Instance()->GetObjectByID(atlasId);
+}
+
+std::string TextOf(const IndexToStringDictionary& texts, std::string_view idOrText) {
+    const std::string* text = texts.Find(SerializationHelper::Deserialize<int>(idOrText));
+    return text ? *text : std::string(idOrText);
+}
+
+}  // namespace
+
+SpriteReference SpriteReference::FromSaved(std::string_view atlas, std::string_view sprite) {
+    const AssetRef<SpriteDatabase> sprites = SpritesOf(SerializationHelper::Deserialize<int>(atlas));
+    return {TextOf(AtlasDatabase::Instance()->AtlasGUIDS, atlas),
+            sprites ? TextOf(sprites->Strings, sprite) : std::string(sprite)};
+}
+
+SpriteReference SpriteReference::FromKey(std::string_view key) {
+    const std::size_t end = key.find(SHEET_END);
+    if (end == std::string_view::npos) return {std::string(key), {}};
+    return {std::string(key.substr(0, end)), std::string(key.substr(end + 1))};
+}
+
+std::string SpriteReference::SavedAtlas() const {
+    const int id = AtlasIdOf(AssetGUID);
+    return id < 0 ? AssetGUID : SerializationHelper::Serialize(id);
+}
+
+std::string SpriteReference::SavedSprite() const {
+    if (SubObjectName.empty()) return {};
+    const AssetRef<SpriteDatabase> sprites = SpritesOf(AtlasIdOf(AssetGUID));
+    const int id = sprites ? sprites->Strings.GetIdByObject(SubObjectName) : -1;
+    if (id >= 0) return SerializationHelper::Serialize(id);
+    Log::PostLog(ESeverity::Warning,
+                 "The asset <{0}> has been renamed, update the asset and check if the database is up to date",
+                 SubObjectName);
+    return SubObjectName;
+}
+
+AssetRef<Sprite> SpriteReference::Find() const {
+    // Every sprite lies within a sheet, so a reference without a name finds none.
+    return SubObjectName.empty() ? nullptr : Assets::Find<Sprite>(AssetGUID + SHEET_END + SubObjectName);
+}
+
+void ReadValue(const DataNode& node, SpriteReference& reference) {
+    reference = SpriteReference::FromKey(node.AsText());
+    if (!reference.Find()) node.Fail(fmt::format("there is no sprite \"{}\"", node.AsText()));
+}
+
+}  // namespace velmora

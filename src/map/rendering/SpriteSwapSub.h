@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "map/entities/EntityInterfaces.h"
+#include "map/rendering/SpriteReference.h"
+
+namespace velmora {
+
+class LayeredSpriteSub;
+
+/// Gives a layered sprite its next look on every click. Unless it loops, it stays on the last until the game state
+/// changes.
+class SpriteSwapSub final : public Component, public IEntitySub, public IListenToClick {
+public:
+    /// One look: a sprite for each layer.
+    struct SpriteReferenceGroup {
+        static void Describe(Fields<SpriteReferenceGroup>& fields);
+        static SpriteReferenceGroup Deserialize(std::string_view data);
+        std::string Serialize() const;
+
+        Vec3 OffsetOf(std::size_t layer) const { return layer < Offsets.size() ? Offsets[layer] : Vec3(0); }
+
+        std::vector<SpriteReference> Sprites;
+        /// Only the differences between groups count.
+        std::vector<Vec3> Offsets;
+    };
+
+    static void Describe(Fields<SpriteSwapSub>& fields);
+
+    std::string Serialize(ESerializationType serializationType) override;
+    void Deserialize(std::string_view data, ESerializationType serializationType) override;
+
+    void OnClick() override;
+    bool IsVisiblyInteractable(bool withPriority) const override { return !withPriority && !_spriteRefs.empty(); }
+
+    void SetSpriteToIndex(int index);
+    void ResetToFirstSprite() { SetSpriteToIndex(0); }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Routine SetCorrectSprite();
+    void ShowSprites(const SpriteReferenceGroup& group) const;
+    int GroupCount() const { return static_cast<int>(_spriteRefs.size()); }
+
+    std::vector<SpriteReferenceGroup> _spriteRefs;
+    bool _loopSprites = false;
+    Ref<LayeredSpriteSub> _spriteSub;
+    int _currentSpriteIndex = 0;
+};
+
+}  // namespace velmora
