@@ -9,6 +9,8 @@
 #include "core/flow/GameInit.h"
 #include "core/flow/LoadAssistant.h"
 #include "core/flow/LoadingScreen.h"
+#include "core/storage/SaveData.h"
+#include "ui/menu/OpenEULAOnStartup.h"
 
 namespace velmora {
 
@@ -24,6 +26,9 @@ void Journey::WaitUntilLoaded(std::source_location caller) {
 
 void Installation::Play(const Script& script) {
     Launch([&](Journey& game) {
+        // The stored settings have been read by then, and the menu has not yet looked at them.
+        game.StepUntil(GameInit::Initialized);
+        SaveData::SetBool(OpenEULAOnStartup::FIRST_TIME_STARTUP, false);
         game.WaitUntilLoaded();
         script(game);
     });

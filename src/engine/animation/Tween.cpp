@@ -40,6 +40,11 @@ constexpr TweenProperty ANCHORED_X{ReadAnchoredPosition, [](SceneObject& object,
                                        rect.SetAnchoredPosition({at.x, rect.AnchoredPosition().y});
                                    }};
 
+constexpr TweenProperty ANCHORED_Y{ReadAnchoredPosition, [](SceneObject& object, Vec2 at) {
+                                       Rect& rect = Rect::Of(object);
+                                       rect.SetAnchoredPosition({rect.AnchoredPosition().x, at.y});
+                                   }};
+
 constexpr TweenProperty NOTHING{[](SceneObject&, Vec2 goal) { return goal; }, [](SceneObject&, Vec2) {}};
 
 }  // namespace
@@ -76,6 +81,10 @@ Tween Tween::SlideTo(Vec2 position, float seconds) const {
 
 Tween Tween::SlideXTo(float x, float seconds) const {
     return Append(ANCHORED_X, Vec2(x), seconds);
+}
+
+Tween Tween::SlideYTo(float y, float seconds) const {
+    return Append(ANCHORED_Y, Vec2(y), seconds);
 }
 
 Tween Tween::Pause(float seconds) const {

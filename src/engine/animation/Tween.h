@@ -35,6 +35,7 @@ public:
     /// The anchored position of the object's `Rect`.
     Tween SlideTo(Vec2 position, float seconds) const;
     Tween SlideXTo(float x, float seconds) const;
+    Tween SlideYTo(float y, float seconds) const;
     Tween Pause(float seconds) const;
 
     /// Starts again from the first step's start value after the last step, for ever.

@@ -36,8 +36,6 @@ private:
 
     void OnStart() override;
     void OnDisable() override { HideTooltip(); }
-    void OnTutorialStarted();
-    void OnTutorialEnded();
     void Refresh();
 
     static inline bool _intialized = false;

@@ -19,6 +19,8 @@ public:
     const std::string& Name() const { return _definition.name; }
 
     bool IsEnabled() const { return _isEnabled; }
+    /// Holds until its map is next enabled or disabled.
+    void SetEnabled(bool isEnabled);
     /// It is `Cancelled` only while that is being reported, and so is `Performed` for a tap.
     EActionPhase Phase() const { return _phase; }
     /// Whether one of its controls is down, whatever the phase.
@@ -42,7 +44,6 @@ private:
     };
 
     void Bind(const BindingFilter& filter);
-    void SetEnabled(bool isEnabled);
     void CheckInitialState();
     void Update(const DeviceEvent& event);
     void UpdateTimer();

@@ -1,0 +1,65 @@
+#include "ui/settings/OptionButtons.h"
+
+#include "core/storage/SaveData.h"
+#include "core/util/SceneObjectExtension.h"
+#include "engine/Engine.h"
+#include "engine/gui/controls/Button.h"
+#include "play/campaign/ProgressData.h"
+#include "ui/settings/OptionControls.h"
+#include "ui/settings/Options.h"
+#include "ui/windows/UIWindow.h"
+
+namespace velmora {
+
+void ApplyOptionsButton::OnPressed() {
+    Options::ApplyBufferedActions();
+}
+
+void OptionsCancelButton::CreatePopup() {
+    Options::HasBufferedActions() ? CreateTwoOptionPopUpButton::CreatePopup() : OnRightButtonPressed();
+}
+
+void OptionsCancelButton::OnRightButtonPressed() {
+    if (GetComponentAbove<UIWindow>() == UIWindow::Top()) UIWindow::Back();
+}
+
+void ResetOptionsButton::OnPressed() {
+    for (const Ref<IAmResetable>& option : Options) {
+        if (option) option->ResetToDefault();
+    }
+}
+
+void ResetStatsButton::OnPressed() {
+    SaveData::ClearData();
+    ProgressData::Instance().ClearProgress();
+    Engine::Quit();
+}
+
+void OptionsTab::Describe(Fields<OptionsTab>& fields) {
+    fields.Add("_linkedTabContent", &OptionsTab::_linkedTabContent)
+        .Add("_selectOnStart", &OptionsTab::_selectOnStart)
+        .Add("_resetButton", &OptionsTab::_resetButton);
+}
+
+void OptionsTab::OnPressed() {
+    if (_currentTab && _currentTab != this) _currentTab->SetShown(false);
+    if (_resetButton) _resetButton->Options = _resetableOptions;
+    Options::ClearBufferedActions();
+    SetShown(true);
+    _currentTab = this;
+}
+
+void OptionsTab::OnStart() {
+    if (_linkedTabContent) {
+        for (IAmResetable* option : _linkedTabContent->GetComponentsBelow<IAmResetable>())
+            _resetableOptions.emplace_back(option);
+    }
+    _selectOnStart ? OwnButton().LinkedButton().OnClicked.Raise() : SetShown(false);
+}
+
+void OptionsTab::SetShown(bool isShown) {
+    SceneObjectExtension::SetShown(_linkedTabContent, isShown);
+    OwnButton().LinkedButton().SetShowsAsOn(isShown);
+}
+
+}  // namespace velmora

@@ -1,0 +1,169 @@
+#include "ui/settings/Options.h"
+
+#include "core/audio/SoundManager.h"
+#include "core/storage/SaveData.h"
+#include "core/util/Log.h"
+#include "editor/tools/grid/ArchitectGrid.h"
+#include "editor/tools/grid/GridRenderer.h"
+#include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/gui/controls/Dropdown.h"
+#include "engine/platform/Display.h"
+#include "engine/text/Localisation.h"
+#include "map/files/MapSerializer.h"
+#include "play/camera/CameraController.h"
+#include "ui/tooltips/UITooltipAttachment.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 60;
+/// In the order of `EWindowMode`, whose numbers are stored.
+constexpr std::array WINDOW_MODE_TERMS{"SETTINGS/EXCLUSIVE_FULL_SCREEN", "SETTINGS/FULL_SCREEN_WINDOW",
+                                       "SETTINGS/MAXIMISED_WINDOW", "SETTINGS/WINDOWED"};
+
+void WarnUnknown(std::string_view control, auto option) {
+    Log::PostLog(ESeverity::Warning, "Seems like you forgot to implement a certain {1} functionality: {0}",
+                 static_cast<int>(option), control);
+}
+
+std::optional<int> CurrentResolutionIndex() {
+    const std::vector<Vec2i> resolutions = Options::GetUniqueResolutions();
+    const auto found = std::ranges::find(resolutions, Display::Resolution());
+    if (found == resolutions.end()) return std::nullopt;
+    return static_cast<int>(found - resolutions.begin());
+}
+
+void ApplyStoredAutoSave() {
+    const auto serializer = MapSerializer::Instance();
+    if (!serializer || serializer->Initialized()) return;
+    if (!SaveData::TryGetBool(EToggleOptions::AutoSave)) SaveData::SetBool(EToggleOptions::AutoSave, true);
+    if (SaveData::GetBool(EToggleOptions::AutoSave) != serializer->AutoSave()) serializer->ToggleAutoSave();
+}
+
+}  // namespace
+
+void Options::LoadAndApplyOptions() {
+    if (const auto language = SaveData::TryGetInt(EDropdownOptions::Language)) {
+        SetLanguage(*language);
+    } else {
+        DropdownReset(EDropdownOptions::Language);
+    }
+    SetVsync(SaveData::GetBool(EToggleOptions::Vsync));
+    SetResolutionAndWindowMode(SaveData::GetInt(EDropdownOptions::Resolution),
+                               SaveData::GetInt(EDropdownOptions::WindowMode));
+    ApplyStoredAutoSave();
+    _isLoaded = true;
+}
+
+void Options::ToggleChange(EToggleOptions option, bool value) {
+    switch (option) {
+        case EToggleOptions::GridSnap:
+            if (ArchitectGrid::Instance()) ArchitectGrid::ToggleSnapping();
+            return;
+        case EToggleOptions::GridVisual:
+            if (ArchitectGrid::Instance()) GridRenderer::Toggle();
+            return;
+        case EToggleOptions::Vsync:
+            _actionsWaitingForApply.emplace_back([=] {
+                SetVsync(value);
+                SaveData::SetBool(option, value);
+            });
+            return;
+        case EToggleOptions::AutoSave:
+            if (const auto serializer = MapSerializer::Instance()) serializer->ToggleAutoSave();
+            return;
+        case EToggleOptions::ToolTips:
+            UITooltipAttachment::EnableToolTips = !UITooltipAttachment::EnableToolTips;
+            return;
+    }
+    WarnUnknown("toggle", option);
+}
+
+void Options::SliderChange(ESliderOptions option, float value) {
+    switch (option) {
+        case ESliderOptions::MasterVolume: return SoundManager::SetVolume(SoundManager::MasterVolume, value);
+        case ESliderOptions::FXVolume: return SoundManager::SetVolume(SoundManager::EffectsVolume, value);
+        case ESliderOptions::MusicVolume: return SoundManager::SetVolume(SoundManager::MusicVolume, value);
+        case ESliderOptions::UIVolume: return SoundManager::SetVolume(SoundManager::UiVolume, value);
+        case ESliderOptions::SpeechVolume: return SoundManager::SetVolume(SoundManager::SpeechVolume, value);
+        case ESliderOptions::CameraMoveSpeed:
+            if (const auto camera = CameraController::Instance()) camera->SetMoveButtonSpeedModifier(value);
+            return;
+        case ESliderOptions::CameraZoomSpeed:
+            if (const auto camera = CameraController::Instance()) camera->SetZoomSpeedModifier(value);
+            return;
+        case ESliderOptions::InteractionRange: ArchitectSelector::Instance().ClickRadiusModifier = value; return;
+    }
+    WarnUnknown("slider", option);
+}
+
+void Options::DropdownChange(EDropdownOptions option, int value) {
+    switch (option) {
+        case EDropdownOptions::Language: return SetLanguage(value);
+        case EDropdownOptions::Resolution:
+        case EDropdownOptions::WindowMode:
+            _actionsWaitingForApply.emplace_back([=] {
+                const bool isResolution = option == EDropdownOptions::Resolution;
+                SetResolutionAndWindowMode(isResolution ? value : UNCHANGED, isResolution ? UNCHANGED : value);
+                SaveData::SetInt(option, value);
+            });
+            return;
+    }
+    WarnUnknown("dropdown", option);
+}
+
+void Options::ApplyBufferedActions() {
+    for (const auto& action : std::exchange(_actionsWaitingForApply, {})) action();
+}
+
+void Options::DropdownInit(EDropdownOptions option, Dropdown& dropdown) {
+    dropdown.ClearOptions();
+    switch (option) {
+        case EDropdownOptions::Language:
+            for (const Language& language : Localisation::Languages()) dropdown.AddOption(language.name);
+            return;
+        case EDropdownOptions::Resolution:
+            for (const Vec2i& size : GetUniqueResolutions()) dropdown.AddOption(fmt::format("{} x {}", size.x, size.y));
+            break;
+        case EDropdownOptions::WindowMode:
+            for (const char* term : WINDOW_MODE_TERMS) dropdown.AddTerm(Term(term));
+            break;
+        default: return WarnUnknown("dropdown", option);
+    }
+    if (!SaveData::TryGetInt(option)) DropdownReset(option);
+}
+
+void Options::DropdownReset(EDropdownOptions option) {
+    switch (option) {
+        case EDropdownOptions::Language: return SaveData::SetInt(option, Localisation::LanguageIndex());
+        case EDropdownOptions::Resolution:
+            if (const auto index = CurrentResolutionIndex()) SaveData::SetInt(option, *index);
+            return;
+        case EDropdownOptions::WindowMode: return SaveData::SetInt(option, static_cast<int>(Display::WindowMode()));
+    }
+    WarnUnknown("dropdown", option);
+}
+
+void Options::SetLanguage(int index) {
+    Localisation::SetLanguage(index);
+}
+
+void Options::SetResolutionAndWindowMode(int resIndex, int windowModeIndex) {
+    const std::vector<Vec2i> resolutions = GetUniqueResolutions();
+    if (windowModeIndex >= std::ssize(WINDOW_MODE_TERMS) || resIndex >= std::ssize(resolutions)) return;
+    Display::SetResolution(resIndex >= 0 ? resolutions[resIndex] : Display::Resolution(),
+                           windowModeIndex >= 0 ? static_cast<EWindowMode>(windowModeIndex) : Display::WindowMode());
+}
+
+void Options::SetVsync(bool) {
+    Display::SetVsync(false);
+    Display::SetFrameRateCap(FRAMES_PER_SECOND);
+    Display::SetScreenSleepAllowed(false);
+}
+
+std::vector<Vec2i> Options::GetUniqueResolutions() {
+    return Display::Resolutions();
+}
+
+}  // namespace velmora

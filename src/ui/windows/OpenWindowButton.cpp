@@ -1,0 +1,45 @@
+#include "ui/windows/OpenWindowButton.h"
+
+#include "input/InputManager.h"
+
+namespace velmora {
+
+void OpenWindowButton::Describe(Fields<OpenWindowButton>& fields) {
+    fields.Add("_windowRef", &OpenWindowButton::_windowRef)
+        .Add("_windowRefVLR3", &OpenWindowButton::_windowRefVLR3)
+        .Add("_closeActiveWindow", &OpenWindowButton::_closeActiveWindow)
+        .Add("_openWindowOnInput", &OpenWindowButton::_openWindowOnInput)
+        .Operation("OpenWindow", &OpenWindowButton::OpenWindow);
+}
+
+void OpenWindowButton::OpenWindow() {
+    if (std::exchange(_isOpen, false)) {
+        UIWindow::Back();
+        return;
+    }
+    UIWindow::Open(_windowRefVLR3 ? _windowRefVLR3 : _windowRef, _closeActiveWindow, this,
+                   &OpenWindowButton::OnWindowOpenend);
+}
+
+void OpenWindowButton::OnStart() {
+    UIWindow::OnFinalWindowClosed.Subscribe(this, &OpenWindowButton::SetWindowClosed);
+    const auto input = InputManager::Instance();
+    if (!_openWindowOnInput || !input) return;
+    input->OnArchitectClosePerformed.Subscribe(this, &OpenWindowButton::OpenWindow);
+    input->OnGameClosePerformed.Subscribe(this, &OpenWindowButton::OpenWindow);
+}
+
+void OpenWindowButton::OnWindowOpenend(UIWindow* window) {
+    _isOpen = true;
+    _uIWindowRef = window;
+    UIWindow::OnWindowClosed.Subscribe(this, &OpenWindowButton::OnWindowClosed);
+}
+
+void OpenWindowButton::OnWindowClosed(UIWindow* window) {
+    if (_uIWindowRef != window) return;
+    _isOpen = false;
+    _uIWindowRef = nullptr;
+    UIWindow::OnWindowClosed.Unsubscribe(this, &OpenWindowButton::OnWindowClosed);
+}
+
+}  // namespace velmora
