@@ -9,6 +9,7 @@
 namespace velmora {
 
 class CampaignLevelData;
+class MapSerializer;
 
 /// Loads scenes and maps, one at a time: a request stops the load that is running.
 class LoadAssistant {
@@ -49,10 +50,12 @@ public:
     static void SetPlayMode();
 
 private:
+    using MapReading = std::function<void(MapSerializer&)>;
+
     static void Start(Routine load);
     static Routine SceneRoutine(AssetRef<Template> scene, bool handleLoadingScreen);
     static Routine WindowInMainMenuRoutine(AssetRef<Template> window, bool handleLoadingScreen);
-    static Routine MapRoutine(std::function<void()> readMap, bool changeScene, EGameState gamemode);
+    static Routine MapRoutine(MapReading readMap, bool changeScene, EGameState gamemode);
 
     static inline RoutineHandle _activeRoutine;
     static inline bool _isAssetPickerLoaded = false;

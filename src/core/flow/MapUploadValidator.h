@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+struct PopUpRequest;
+
 /// Lives for one validation play, and offers to publish the map once its author has found everything.
 class MapUploadValidator final : public Component {
 public:
@@ -25,7 +27,8 @@ private:
     void RemoveValidator() { Object().Destroy(); }
     void AllowUpload();
     void Upload(bool update);
-    void ShowPopUp(bool show);
+    /// Static, because the player may have left the validation by the time that the upload ends.
+    static void ShowPopUp(const PopUpRequest& complete, bool show);
 
     AssetRef<Template> _uploadPopUp;
     Term _uploadPopUpTitle;

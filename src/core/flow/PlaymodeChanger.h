@@ -13,6 +13,7 @@ class Rect;
 
 class MapUploadObjectiveLimitCheck;
 class MapUploadProfanityCheck;
+class UIWindow;
 
 /// Owns the game state of the editor-and-play scene, and brings windows, input, shift and interface in line with it.
 class PlaymodeChanger final : public Component {
@@ -49,13 +50,12 @@ private:
 
     void RequestValidation();
     bool RefuseFlaggedWords();
-    void CheckForUploadAfterSave();
+    void CheckForUploadAfterSave(UIWindow* window);
     void ValidateOnceLoggedIn();
     void CheckForUploadAfterLogin();
     void ShowNotice(const Term& title, const Term& message);
 
     void ChangePlaymode(EGameState newMode);
-    Routine CloseWindows();
     void ApplyInputMode() const;
     void ApplyShift() const;
     void ApplyInterface() const;
@@ -89,6 +89,7 @@ private:
     EGameState _gameMode = EGameState::Architect;
     EGameState _previousGameMode = EGameState::Architect;
     float _startingAssetPickerLocation = 75;
+    Ref<UIWindow> _saveWindow;
     bool _isAwaitingLogin = false;
     bool _isValidationPopUpOpen = false;
 };

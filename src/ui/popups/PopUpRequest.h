@@ -42,6 +42,8 @@ struct PopUpRequest {
     Term message{};
     /// Shown as it is, in place of the message.
     std::optional<std::string> rawMessage{};
+    /// Whether the raw message is markup. Text from players must have been escaped.
+    bool isMarkup = false;
     std::vector<PopUpOption> buttons{};
     /// Whether it joins the window stack, and so hides the windows that are open.
     bool asWindow = false;

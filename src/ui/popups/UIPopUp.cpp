@@ -60,7 +60,13 @@ bool UIPopUp::IsAnyPlainOpen() {
 
 void UIPopUp::FillInformation(const PopUpRequest& request) {
     SetTitle(request.title);
-    request.rawMessage ? SetMessage(*request.rawMessage) : SetMessage(request.message);
+    if (!request.rawMessage) {
+        SetMessage(request.message);
+    } else if (request.isMarkup && _message) {
+        _message->SetMarkup(*request.rawMessage);
+    } else {
+        SetMessage(*request.rawMessage);
+    }
     request.localPosition ? PositionLocal(request.position) : PositionWorld(request.position);
     LinkButtons(request.buttons);
 }
