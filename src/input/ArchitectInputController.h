@@ -43,6 +43,7 @@ private:
     /// Paints if that is what clicks are for, and tells whether the click is left to the selection.
     bool RouteClick(std::string_view gesture);
     bool IsSelecting(std::string_view gesture) const;
+    void PaintIfPainting(bool beginsStroke, bool endsStroke) const;
     void OnPointerClick(Vec2 position);
     void OnMultiSelectPointerClick(Vec2 position);
     void OnDeselectPointerClick();

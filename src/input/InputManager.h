@@ -131,7 +131,7 @@ public:
     EmptyInputEvent OnHintCycleRightPressed;
     EmptyInputEvent OnHintCycleLeftPressed;
 
-    /// Comes on the release as well as on the press.
+    /// For presses only.
     EmptyInputEvent OnUiClickPerformed;
     EmptyInputEvent OnWindowClose;
     EmptyInputEvent OnMoveLeftPerformed;
@@ -142,6 +142,7 @@ public:
     EmptyInputEvent OnResetPerformed;
     /// Once a frame while the stick is held.
     InputFloatValue OnControllerScroll;
+    /// Zero when the stick or the pad is let go.
     InputVector2Value OnNavigation;
 
     EmptyInputEvent OnArchitectClosePerformed;
@@ -172,13 +173,18 @@ public:
 private:
     using ActionHandler = void (InputManager::*)(const BoundAction&);
 
+    /// Over the interface a click is reported as `OnUIClicked`, and a hover is not.
+    enum class EPointerTest { Click, Hover, IgnoreInterface };
+
     void OnCreate() override;
     void OnFrame() override;
 
     void ForwardShortcuts();
     void Forward(Event<const BoundAction&>& phase, EmptyInputEvent& event);
+    void WatchControlScheme();
     void ControlsChanged();
     void ForgetPauses();
+    void EnterMenuIfLoaded();
     /// A finger's action comes before the frame's other fingers are known, so its handler waits for them.
     void DelayMethodUntilTouchListUpdated(ActionHandler method, const BoundAction& action);
 
@@ -186,8 +192,8 @@ private:
     void ListenToPointer();
     static bool IsOverInterface(Vec2 screenPoint);
     /// Gives the world point, or zero over the interface; nothing in a scene without a camera.
-    std::optional<Vec2> HandleScreenPosition(Vec2 screenPoint, bool ignoreUI, bool onClick);
-    std::optional<Vec2> HandlePointerPosition(bool ignoreUI, bool onClick);
+    std::optional<Vec2> HandleScreenPosition(Vec2 screenPoint, EPointerTest test);
+    std::optional<Vec2> HandlePointerPosition(EPointerTest test);
     template <class PointEvent>
     void Deliver(const PointEvent& event, std::optional<Vec2> position);
     void PointerClick();
@@ -200,10 +206,13 @@ private:
     void ArchitectMiddleMousePerformed();
     void ArchitectContextMenu();
     void OnPointerMove();
+    void BeginDrag();
     void ArchitectPointerHoldStopped();
+    void EndDrag();
 
     // Panning, zooming and scrolling: InputManagerCamera.cpp.
     void ListenToCamera();
+    void GrabMap(ECameraMoveState state, Vec2 screenPoint) const;
     void CameraPointerMove(const BoundAction& action);
     void CameraTouchMoveImpl(const BoundAction&);
     void CameraButtonMove(const BoundAction& action);
@@ -230,6 +239,7 @@ private:
     bool _hitUI = false;
     bool _dragStartOnUI = false;
     bool _startedDrag = false;
+    bool _isHolding = false;
     /// Swallows the plain click that a Shift or Ctrl click also is.
     bool _clickedWithModifier = false;
     double _penTapTimeStamp = -1;

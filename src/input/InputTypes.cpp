@@ -1,7 +1,16 @@
 #include "app/GameTypes.h"
+#include "input/ArchitectInputController.h"
+#include "input/DisableByInputMode.h"
+#include "input/InputManager.h"
+#include "input/PauseInputDuringShift.h"
+#include "input/pointer/ControllerVirtualCursor.h"
+#include "input/pointer/CursorManager.h"
 
 namespace velmora {
 
-void RegisterInputTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterInputTypes(TypeRegistry& types) {
+    types.Add<InputManager, ArchitectInputController, DisableByInputMode, PauseInputDuringShift>();
+    types.Add<ControllerVirtualCursor, CursorManager>();
+}
 
 }  // namespace velmora

@@ -28,6 +28,8 @@ public:
 
     /// The click listeners of the one object that a click on these hits is meant for.
     static std::vector<IListenToClick*> FindFrontMostHitPrioritized(Hits hits, bool executeClick);
+    /// Those of the object and of all above it, nearest first.
+    static std::vector<IListenToClick*> ListenersFrom(const SceneObject* object);
 
 private:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 #include "ui/menu/Credits.h"
 #include "ui/menu/LeaveButtons.h"
 #include "ui/menu/OpenEULAOnStartup.h"
+#include "ui/navigation/NavigationTypes.h"
 #include "ui/popups/PopUpAssistant.h"
 #include "ui/popups/PopUpButton.h"
 #include "ui/popups/ProgressBarPopUp.h"
@@ -25,11 +26,15 @@
 #include "ui/tweens/MotionTweens.h"
 #include "ui/tweens/ShowAndHideTweens.h"
 #include "ui/widgets/ControlSounds.h"
+#include "ui/widgets/CustomHorizontalBox.h"
+#include "ui/widgets/DelayedEvents.h"
+#include "ui/widgets/EnableFolderCreation.h"
 #include "ui/widgets/InputFieldButton.h"
 #include "ui/widgets/InputLinks.h"
 #include "ui/widgets/LayoutModifiers.h"
 #include "ui/widgets/LookChangers.h"
 #include "ui/widgets/PointerEvents.h"
+#include "ui/widgets/RendererCollection.h"
 #include "ui/widgets/SelectButton.h"
 #include "ui/widgets/SmallButtons.h"
 #include "ui/widgets/UIScrollHandle.h"
@@ -63,6 +68,9 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Scenery, SpinAroundPivot, ScrollThroughTexture, TextureStrip, FadeInText,
               SkeletonGraphicAnimationSequencer, KeepReferenceWorldPosition, HiddenLoadingTexture, RowBasedMover>();
     types.Add<Credits, OpenEULAOnStartup, QuitGameButton, MainMenuConfirmation>();
+    types.Add<CustomHorizontalBox, DelayedClickEventsButton, DelayedUIEvents, EnableFolderCreation,
+              RendererCollection>();
+    RegisterNavigationTypes(types);
 }
 
 }  // namespace velmora

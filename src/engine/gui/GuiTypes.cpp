@@ -3,6 +3,7 @@
 #include "engine/gui/canvas/Canvas.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/Dropdown.h"
+#include "engine/gui/controls/NavigationArea.h"
 #include "engine/gui/controls/ScrollBar.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/controls/Slider.h"
@@ -26,10 +27,8 @@ void RegisterGuiTypes(TypeRegistry& types) {
     types.Add<Canvas, OnTop>();
     types.Add<Rect, HorizontalLayout, VerticalLayout, GridLayout, LayoutItem, SizeFitter>();
     types.Add<Style, Image, Mask, GraphicGroup, ParticleGraphic, VideoGraphic>();
-    types.Add<Style, Image, Mask, GraphicGroup>();
     types.Add<Text, TextCaret, TextField>();
-    types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView>();
-    types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView, Dropdown>();
+    types.Add<Control, Button, Toggle, Slider, ScrollBar, ScrollView, Dropdown, NavigationArea>();
 }
 
 }  // namespace velmora::inline engine

@@ -31,6 +31,7 @@ private:
     Vec2 StickMovement() const;
     void MoveTo(Vec2 screenPoint);
     void AnchorCursor(Vec2 screenPoint);
+    void ShowImage(bool shown) const;
     void SetPressed(bool pressed);
 
     Ref<Rect> _cursorTransform;

@@ -26,7 +26,7 @@ struct DynamicCursor {
     AssetRef<Sprite> CursorImage;
     /// Shown over something that a click would visibly change.
     AssetRef<Sprite> CursorColouredImage;
-    /// For the system's pointer, in pixels from the top left.
+    /// Where it points as the system's pointer, in world units from the picture's pivot.
     Vec2 CursorHotSpot;
 };
 
@@ -58,6 +58,7 @@ private:
     void ChangeToCursorMode(EDynamicCursorMode mode);
     const DynamicCursor& LookOf(EDynamicCursorMode mode) const;
     void ShowOnGamepadCursor(EDynamicCursorMode mode) const;
+    bool IsOverSomething() const { return _isHoverEntity || _isInteractableUI; }
     Routine ChangeBack();
 
     void OnGrabStart();

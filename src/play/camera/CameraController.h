@@ -85,6 +85,7 @@ private:
     void ApplyZoom();
     void ApplyMove();
     Vec2 ClampedCentre(Vec2 centre) const;
+    Box World() const;
 
     static inline Ref<CameraController> _instance;
 

@@ -1,6 +1,7 @@
 #include "engine/gui/controls/Control.h"
 
 #include "engine/gui/Enabled.h"
+#include "engine/gui/controls/NavigationArea.h"
 #include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/GraphicGroup.h"
 #include "engine/gui/layout/Rect.h"
@@ -72,7 +73,8 @@ void Control::OnMove(ENavigation direction) {
     for (int skipped = 0; target && !target->IsUsable() && skipped < MOST_SKIPPED_LINKS; ++skipped) {
         target = target->Link(direction);
     }
-    if (target && target->IsUsable()) target->Select();
+    if (target && target->IsUsable()) return target->Select();
+    if (const auto* const area = GetComponentAbove<NavigationArea>()) area->MoveSelection(*this, direction);
 }
 
 void Control::OnEnable() {

@@ -19,7 +19,7 @@ public:
     /// Whether it is active and interactable, and no group above it says otherwise.
     bool IsUsable() const;
 
-    /// Where a move takes the selection; without a link it stays.
+    /// Where a move takes the selection; without a link it stays, unless a `NavigationArea` above knows better.
     Control* Link(ENavigation direction) const { return _links[static_cast<int>(direction)]; }
     void SetLink(ENavigation direction, Control* target) { _links[static_cast<int>(direction)] = target; }
     void ClearLinks() { _links = {}; }

@@ -2,6 +2,7 @@
 
 #include "engine/gui/canvas/GuiLayer.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/gui/controls/NavigationArea.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/Image.h"
@@ -103,6 +104,7 @@ void Dropdown::Open() {
     _popUp = Scene::CreateObject("Options", &Object());
     _popUp->AddComponent<LayoutItem>()->SetIgnored(true);
     _popUp->AddComponent<OnTop>();
+    _popUp->AddComponent<NavigationArea>();
     AddBackdrop();
 
     SceneObject& list = *_list->Instantiate(_popUp);

@@ -27,7 +27,6 @@ private:
     void OnFrame() override;
 
     Routine LinkOnceLaidOut();
-    int ColumnCount() const;
 
     bool _isDirty = true;
 };
