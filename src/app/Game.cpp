@@ -17,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPlayTypes(types);
     RegisterEditorToolTypes(types);
     RegisterEditorPanelTypes(types);
+    RegisterEditorSavingTypes(types);
     RegisterOnlineTypes(types);
 }
 

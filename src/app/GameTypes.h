@@ -14,6 +14,7 @@ void RegisterUiTypes(TypeRegistry& types);
 void RegisterPlayTypes(TypeRegistry& types);
 void RegisterEditorToolTypes(TypeRegistry& types);
 void RegisterEditorPanelTypes(TypeRegistry& types);
+void RegisterEditorSavingTypes(TypeRegistry& types);
 void RegisterOnlineTypes(TypeRegistry& types);
 
 }  // namespace velmora

@@ -33,7 +33,7 @@ public:
 private:
     void OnDestroy() override;
 
-    bool TryRead(std::string_view record, ESerializationType serializationType);
+    bool TryRead(std::string_view line, ESerializationType serializationType);
     void TakeName(std::string_view name);
 };
 

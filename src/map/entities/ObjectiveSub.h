@@ -42,10 +42,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    Routine LinkWhenLoaded(std::string description, bool isCountedByHeader);
+    Routine LinkWhenLoaded(bool isCountedByHeader);
     bool IsFoundInCampaign() const;
     void SparkleIfFirstSecret();
-    void RemoveSparkle();
+    void RemoveSparkle(const std::shared_ptr<Objective>& found);
     void OnResetObjective();
 
     std::shared_ptr<Objective> _linkedObjective;

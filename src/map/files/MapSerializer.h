@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/flow/GameState.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Term.h"
@@ -40,6 +42,9 @@ public:
     /// The folder's name followed by "/", or empty for the root.
     static const std::string& SaveSubFolder() { return _saveSubFolder; }
     static void SetSaveSubFolder(std::string folder);
+    static std::string_view ExtensionFor(bool internalMaps) {
+        return internalMaps ? INTERNAL_FILE_EXTENSION : FILE_EXTENSION;
+    }
     static std::string GetSavedMapPath(bool internalMaps);
     static std::string GetFolderPath(bool internalMaps, std::string_view autoSaveName, bool includeMapName);
     static std::string GetDefaultPath();
@@ -89,17 +94,16 @@ private:
         Term message;
     };
 
-    static constexpr float FAR = std::numeric_limits<float>::infinity();
-    static inline const Box NO_EXTENT{{FAR, FAR}, {-FAR, -FAR}};
-
     void OnCreate() override;
 
     void OnChangePlaymode(EGameState prevState, EGameState newState);
     void CancelRead();
-    void StartRead(const std::string& path, std::string text, ESerializationType type, std::string nameOverride = {});
+    void AnnounceRead(const std::string& path);
+    void StartRead(std::string text, ESerializationType type, std::string nameOverride = {});
     Routine Read(std::string text, ESerializationType type, std::string nameOverride);
-    Routine ReadEntities(std::vector<std::string_view> lines, ESerializationType type);
+    Routine ReadEntities(std::span<const std::string_view> lines, ESerializationType type);
     void FinishRead();
+    bool Refuse(const Notice& reason) const;
     void Tell(const Notice& notice) const;
 
     static inline Ref<MapSerializer> _instance;
@@ -115,7 +119,7 @@ private:
     RoutineHandle _read;
     bool _isReading = false;
     bool _isDamaged = false;
-    Box _extent = NO_EXTENT;
+    Box _extent;
 };
 
 }  // namespace velmora

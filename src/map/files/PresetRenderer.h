@@ -16,7 +16,7 @@ class PresetRenderer final : public Component {
 public:
     using TextureCallback = std::function<void(AssetRef<Texture>)>;
 
-    /// Writes the picture to the path followed by ".png", and calls back with it in a later frame.
+    /// Writes the picture to the path followed by ".png", and calls back with it at once.
     static void Render(std::string path, Box bounds, TextureCallback textureGeneratedCallback);
     /// What the camera sees at this moment.
     static AssetRef<Texture> GetCurrentTexture();
@@ -24,7 +24,7 @@ public:
 private:
     void OnCreate() override;
 
-    Routine Photograph(std::string path, Box bounds, TextureCallback callback);
+    AssetRef<Texture> PhotographSelection(const Box& bounds);
 
     static inline Ref<PresetRenderer> _instance;
     Ref<Camera> _camera;

@@ -58,10 +58,12 @@ private:
     void OnChangePlaymode(EGameState prevState, EGameState newState);
     void ResetPath();
     bool IsOnItsWay() const;
+    void SetOff();
     void Rewind();
     void WalkTo(int index);
     void OnArrived();
     Routine RestAndWalkOn();
+    void EndRestingClip();
     int NextIndex();
     void DoOnceFlip();
 

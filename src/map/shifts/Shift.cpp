@@ -2,6 +2,7 @@
 
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
+#include "editor/tools/selection/ArchitectSelector.h"
 
 namespace velmora {
 namespace {
@@ -102,6 +103,7 @@ void Shift::RemoveShiftMode(EShiftMode mode) {
     if (position < std::ssize(shift._shiftTypes)) shift._shiftTypes.erase(shift._shiftTypes.begin() + position);
     std::erase(shift._shiftModes, mode);
     shift.OnRemoveShift.Raise(mode);
+    ArchitectSelector::DeselectAllObjects();
 }
 
 void Shift::SetShiftType(EShiftMode mode, EShiftType type) {

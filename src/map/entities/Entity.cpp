@@ -1,0 +1,129 @@
+#include "map/entities/Entity.h"
+
+#include "core/util/Log.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/text/Localisation.h"
+#include "map/entities/EntityRecord.h"
+#include "map/entities/NameSub.h"
+#include "map/entities/SerializationIDs.h"
+#include "map/files/CurrentMapData.h"
+#include "map/rendering/IRendererTouchpoint.h"
+#include "play/camera/CameraController.h"
+
+namespace velmora {
+namespace {
+
+/// Components that are not saved, but that a saved one cannot do without.
+const OrderedMap<std::string, std::vector<std::string_view>> COMPANIONS{
+    {"SkinSub", {"MovementController", "LookAtDirection"}},
+    {"PathSub", {"MovementController", "LookAtDirection"}},
+    {"VFXRendererTouchPoint", {"CapsuleCollider"}},
+};
+
+/// Holds a place in the map's object count for an entity that does not exist yet.
+class CountedPlace {
+public:
+    CountedPlace() { CurrentMapData::SetObjectCount(CurrentMapData::ObjectCount() + 1); }
+    CountedPlace(const CountedPlace&) = delete;
+    CountedPlace& operator=(const CountedPlace&) = delete;
+    ~CountedPlace() {
+        if (!_isTaken) CurrentMapData::SetObjectCount(CurrentMapData::ObjectCount() - 1);
+    }
+
+    void Take() { _isTaken = true; }
+
+private:
+    bool _isTaken = false;
+};
+
+/// One that the template already has is filled in, unless an entity may have several.
+Component& ComponentToFill(SceneObject& object, std::string_view typeName) {
+    ComponentType* type = TypeRegistry::Get().FindComponent(typeName);
+    if (!type) throw ParseError(fmt::format("There is no component {}", typeName));
+    Component* existing = nullptr;
+    object.ForEachComponent<Component>([&](Component& component) {
+        if (&component.Type() == type && !component.As<ICanBeAttachedMultipleTimes>()) existing = &component;
+    });
+    return existing ? *existing : *object.AddComponent(*type);
+}
+
+void ReadBlock(SceneObject& object, const EntityRecord::Block& block, ESerializationType serializationType) {
+    const std::string* typeName = SerializationIDs::TYPES_BY_ID.Find(block.id);
+    if (!typeName) throw ParseError(fmt::format("No component has the id {}", block.id));
+    if (const auto* companions = COMPANIONS.Find(*typeName)) {
+        for (const std::string_view companion : *companions) ComponentToFill(object, companion);
+    }
+    ComponentToFill(object, *typeName).As<IEntitySub>()->Deserialize(block.payload, serializationType);
+}
+
+}  // namespace
+
+std::string Entity::Serialize(ESerializationType serializationType) const {
+    std::string record = SerializationHelper::ENTITY_START + Object().Name();
+    Object().ForEachComponent<IEntitySub>([&](IEntitySub& entitySub) {
+        record += SerializationHelper::SUB_START;
+        record += SerializeEntitySub(entitySub, serializationType);
+        record += SerializationHelper::SUB_END;
+    });
+    record += SerializationHelper::ENTITY_END;
+    return record;
+}
+
+std::string Entity::SerializeEntitySub(IEntitySub& entitySub, ESerializationType serializationType) {
+    const int id = SerializationIDs::IdOf(dynamic_cast<Component&>(entitySub).Type().Name());
+    return SerializationHelper::Join(SerializationHelper::IDENTIFIER_SEPARATOR, id,
+                                     entitySub.Serialize(serializationType));
+}
+
+Routine Entity::DeserializeEntity(std::string entityData, ESerializationType serializationType,
+                                  Completion onCompleteCallback, AssetRef<EntityDataCollection> collection) {
+    Entity* entity = nullptr;
+    if (!EntityRecord::IsBlank(entityData)) {
+        if (!collection) collection = EntityDataCollection::Instance();
+        CountedPlace place;
+        const Ref<SceneObject> object =
+            co_await Spawn(collection->BaseEntity, CameraController::OUTSIDE_VIEW_HIDDEN_POSITION);
+        if (object) {
+            place.Take();
+            entity = object->GetComponent<Entity>();
+        }
+    }
+    if (entity && !entity->TryRead(entityData, serializationType)) {
+        entity->Object().Destroy();
+        entity = nullptr;
+    }
+    if (onCompleteCallback) onCompleteCallback(entity);
+    if (entity) OnDeserializeCompleteEvent.Raise(entity);
+}
+
+void Entity::OnDestroy() {
+    CurrentMapData::SetObjectCount(CurrentMapData::ObjectCount() - 1);
+}
+
+bool Entity::TryRead(std::string_view line, ESerializationType serializationType) try {
+    const EntityRecord record = EntityRecord::Parse(line);
+    for (const EntityRecord::Block& block : record.blocks) ReadBlock(Object(), block, serializationType);
+    TakeName(record.name);
+    if (!GetComponent<IRendererTouchpoint>()) {
+        Log::PostLog(ESeverity::Error, "Oh no! render broke for {0}", Object().Name());
+        return false;
+    }
+    Object().ForEachComponent<IListenToRecordRead>(
+        [&](IListenToRecordRead& listener) { listener.OnRecordRead(serializationType); });
+    return true;
+} catch (const ParseError& error) {
+    Log::PostLog(ESeverity::Warning, "Dropped a damaged record: {0}", error.what());
+    return false;
+} catch (const std::exception& error) {
+    // The fault of a component rather than of the record, but whoever waits for this entity must still hear of it.
+    Log::PostLog(ESeverity::Error, "A component failed on a record: {0}", error.what());
+    return false;
+}
+
+void Entity::TakeName(std::string_view name) {
+    if (!Localisation::HasTranslation(name)) return Object().SetName(std::string(name));
+    RequireComponent<NameSub>()->EntityName = Term(std::string(name));
+    Object().SetName(Localisation::Translate(name));
+}
+
+}  // namespace velmora
