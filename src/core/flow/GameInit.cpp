@@ -1,5 +1,8 @@
 #include "core/flow/GameInit.h"
 
+#include "characters/AnimationReference.h"
+#include "characters/skin/SkinTabs.h"
+#include "characters/structures/StructureDatabases.h"
 #include "core/assets/AssetLoadUtility.h"
 #include "core/assets/AtlasDatabases.h"
 #include "core/assets/InputTextDatabases.h"
@@ -116,6 +119,8 @@ Routine GameInit::StartUp() {
 
 Routine GameInit::LoadAnimationDatabases() {
     _currentStep = EStep::AnimationReferences;
+    co_await UseCopy<AnimationReference>(_animationReferencesPath);
+    AnimationReference::Instance()->SetDatabaseInstances();
     co_await Use<AnimatorControllerDatabase>(_animatorDatabaseVLR3);
 }
 
@@ -143,6 +148,9 @@ Routine GameInit::LoadDatabases() {
     co_await UseCopy<EntityTags>(_entityTagsPath);
     EntityTags::Instance()->Init();
     co_await UseCopy<EntityDataCollection>(_entityDataPath);
+    co_await UseCopy<SkinTabBySkeletonDatabase>(_skinTabsDatabasePath);
+    co_await UseCopy<StructureBaseDataDatabase>(_structureDatabasePath);
+    co_await UseCopy<AddonCollectionGroupDatabase>(_structureAddonDatabasePath);
 }
 
 Routine GameInit::StartServices() {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+
+#include "characters/containers/ContainerSegment.h"
+#include "core/flow/GameState.h"
+#include "map/shifts/IListenToShift.h"
+#include "map/shifts/ShiftableValue.h"
+
+namespace velmora {
+
+inline namespace engine {
+class Collider;
+}
+
+class AutoOrderInLayer;
+
+/// Lets an entity lie in the container segment that is under it, in each shift, and shows it only while that segment is
+/// in the state in which it was put there.
+class ContainableSub final : public Component, public IEntitySub, public IListenToShift {
+public:
+    using ContainableActivityEvent = Event<ContainableSub*, bool>;
+    using Segments = ShiftableValue<Ref<ContainerSegment>>;
+
+    static constexpr float CENTER_CHECK_RADIUS = 0.05f;
+
+    static void Describe(Fields<ContainableSub>& fields);
+
+    /// `Invalid` stands for always.
+    const ShiftableValue<EContainerState>& VisibleStates() const { return _links.visibleStates; }
+    void SetVisibleStates(ShiftableValue<EContainerState> states) { _links.visibleStates = std::move(states); }
+    const Segments& LinkedSegments() const { return _links.segments; }
+    ContainerSub* ContainerIn(EShiftMode mode) const;
+    AutoOrderInLayer* GetAutoOrderer() const;
+
+    /// A copy or a preset keeps a link only when the container is selected too.
+    bool IsLinkedToContainer(ESerializationType serializationType, EShiftMode mode) const;
+    void UnlinkIfLinkedTo(const ContainerSub& container);
+    /// Moves to the same segment of another container.
+    void RelinkContainer(const ContainerSub& newContainer, EShiftMode mode);
+    /// Takes the segment that its record names.
+    void ForciblyLinkFromList(const std::vector<Ref<ContainerSegment>>& segments, EShiftMode mode);
+
+    void RecalculateVisibility();
+    void SceneObjectSetActiveForward(bool active);
+
+    std::string Serialize(ESerializationType serializationType) override;
+    void Deserialize(std::string_view data, ESerializationType serializationType) override;
+
+    void OnShift(EShiftMode previousMode, EShiftMode newMode) override;
+    void OnShiftRemoved(EShiftMode removedMode) override;
+    void OnEnableInOtherShift(EShiftMode newMode) override;
+    void OnDisableInCurrentShift(EShiftMode disabledMode) override { OnShiftRemoved(disabledMode); }
+
+    /// It has shown or hidden its object.
+    ContainableActivityEvent OnActivityChanged;
+
+private:
+    /// Where it lies in each shift.
+    struct Links {
+        ShiftableValue<EContainerState> visibleStates{EShiftMode::Primary, EContainerState::Invalid};
+        Segments segments{EShiftMode::Primary, nullptr};
+    };
+
+    /// A segment that has been told that it holds this object.
+    struct Binding {
+        Ref<ContainerSegment> segment;
+        EShiftMode mode;
+    };
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Routine DelayedStart();
+    Routine LinkToContainer(EShiftMode mode, int containerIndex);
+    bool IsPending() const { return _loadedContainerIndex.has_value(); }
+    std::string SerializePending() const;
+
+    void OnMoved();
+    void OnPivotChange(float change, bool duringShift);
+    void KeepOutOfShiftWithoutContainer(const ContainerSegment& segment, EShiftMode mode);
+    void RestoreLinksAfterPlay(EGameState previous, EGameState newState);
+
+    void Link(EShiftMode mode, ContainerSegment* segment, EContainerState visibleState);
+    void RefreshBindings();
+    void BindDelegates(ContainerSegment& segment, EShiftMode mode);
+    void UnbindDelegates(const Binding& binding);
+    void RefreshSortingGroup() const;
+
+    void StateChanged(ContainerSegment* segment);
+    bool MatchesSegmentState() const;
+    bool RecalculateVisibilityWithParentalCheck() const;
+
+    Links _links;
+    /// A walker changes its links in play, but the map keeps those from before.
+    std::optional<Links> _linksBeforePlay;
+    std::vector<Binding> _bindings;
+    Ref<Collider> _linkedCollider;
+    ShiftableValue<int> _loadedSegmentIndex;
+    /// Present until the containers that its record names have been found.
+    std::optional<ShiftableValue<int>> _loadedContainerIndex;
+    bool _lookForReplacedIndices = false;
+    bool _pivotBasedCheck = false;
+};
+
+}  // namespace velmora
