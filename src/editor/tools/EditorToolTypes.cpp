@@ -1,7 +1,27 @@
 #include "app/GameTypes.h"
+#include "editor/tools/context/ContextMenu.h"
+#include "editor/tools/grid/ArchitectGrid.h"
+#include "editor/tools/grid/GridRenderer.h"
+#include "editor/tools/history/ForgetEditsWithTheirMap.h"
+#include "editor/tools/inspector/MoveInspector.h"
+#include "editor/tools/inspector/ObjectiveInspector.h"
+#include "editor/tools/publishing/MapNameWidgets.h"
+#include "editor/tools/publishing/MapUploadChecks.h"
+#include "editor/tools/selection/ArchitectMover.h"
+#include "editor/tools/selection/PlaySoundsOnArchitectEvents.h"
+#include "editor/tools/selection/Selectable.h"
+#include "editor/tools/toolbar/MirrorButtons.h"
 
 namespace velmora {
 
-void RegisterEditorToolTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEditorToolTypes(TypeRegistry& types) {
+    types.Add<ForgetEditsWithTheirMap>();
+    types.Add<ArchitectMover, PlaySoundsOnArchitectEvents, Selectable, SelectableLock>();
+    types.Add<ArchitectGrid, GridRenderer>();
+    types.Add<MirrorButton, FlipButton>();
+    types.Add<ContextMenu>();
+    types.Add<MoveInspector, ObjectiveInspector>();
+    types.Add<MapNameDisplay, MapNameField, MapUploadObjectiveLimitCheck, MapUploadProfanityCheck>();
+}
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 namespace velmora {
 
 class MovableSub;
+class PasteJob;
 
 /// Copies, cuts, pastes and deletes the selection. What it holds outlasts maps and scenes.
 class ArchitectClipBoard {
@@ -42,8 +43,8 @@ public:
     static inline bool IsDisabled = false;
 
 private:
-    static void StoreObject(SceneObject* object);
-    static Routine PasteInTurn(std::shared_ptr<class PasteJob> job);
+    static void StoreObject(const SceneObject& object);
+    static Routine PasteInTurn(std::shared_ptr<PasteJob> job);
 
     static inline std::vector<std::string> _selectedObjects;
     static inline bool _isPasting = false;

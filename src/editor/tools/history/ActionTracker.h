@@ -22,6 +22,8 @@ public:
     static void RegisterAction(std::unique_ptr<TrackedAction> action) {
         RegisterAction(TrackedActionGroup(std::move(action)));
     }
+    /// Makes the changes, and registers them as one step.
+    static void Perform(ActionList actions);
 
     // Both first return to the shift in which the step was made. They do nothing while the map is still changing.
     static void Undo();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/tools/history/TargetedAction.h"
+#include "editor/tools/history/ArchitectObjectReferencer.h"
+#include "editor/tools/history/TrackedAction.h"
 
 namespace velmora {
 

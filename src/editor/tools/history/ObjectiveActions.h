@@ -18,24 +18,20 @@ public:
 
 private:
     void Create() const;
-    void Remove() const;
+    void Remove();
 
     std::string _description;
     bool _swapDirection;
 };
 
-/// What the two changes below know of their objective. Both are first made by their `Redo`.
+/// What the two changes below have in common. Both are first made by their `Redo`.
 class ObjectiveAction : public TargetedAction {
 protected:
-    static constexpr int NO_OBJECTIVE = -1;
-
     ObjectiveAction(std::string_view kind, const ObjectiveSub* sub);
 
     ObjectiveSub* Sub() const;
     /// Links the sub to a new objective, unless the map is full or a look-alike is one already.
-    void CreateObjective(ObjectiveSub& sub, IRendererTouchpoint* touchpoint, const std::string& description);
-
-    int _index = NO_OBJECTIVE;
+    static void CreateObjective(ObjectiveSub& sub, IRendererTouchpoint* touchpoint, const std::string& description);
 };
 
 /// An object was given a hint, which made it an objective if it was none.

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class IRendererTouchpoint;
+
 /// A change to a component of one placed object, which it looks up anew every time.
 class TargetedAction : public TrackedAction {
 public:
@@ -19,6 +21,8 @@ protected:
     static ObjectKey KeyOf(const Component* component) {
         return ArchitectObjectReferencer::KeyFor(component ? &component->Object() : nullptr);
     }
+
+    static ObjectKey KeyOf(const IRendererTouchpoint* touchpoint);
 
     template <class T>
     T* CheckVariables() const {

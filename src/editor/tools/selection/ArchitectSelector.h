@@ -101,8 +101,8 @@ private:
 
     int FindUnderPointer(Vec2 point);
     Hits FindAround(Vec2 position, std::uint32_t layers);
-    void SelectOnlyHit(bool deselect, bool clickThrough);
-    void SelectFromStack(bool deselect, bool clickThrough);
+    /// The foremost behind all that is selected, or else the foremost of all.
+    static Selectable* NextInStack(const std::vector<Selectable*>& stack);
 
     bool IsHeldByLockedMember(const Selectable& selectable) const;
     bool AddSelectedObject(Selectable* selectable, bool soft = false);
