@@ -1,3 +1,5 @@
+#include "characters/containers/ContainerSegment.h"
+#include "characters/containers/ContainerSub.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "core/util/Log.h"
 #include "editor/tools/selection/ArchitectMover.h"
@@ -33,6 +35,10 @@ const SceneObject* FindClosestHit(CursorManager::Hits hits) {
     return closest;
 }
 
+bool IsContainer(const IListenToClick* listener) {
+    return dynamic_cast<const ContainerSub*>(listener) || dynamic_cast<const ContainerSegment*>(listener);
+}
+
 }  // namespace
 
 void CursorManager::OnStart() {
@@ -64,7 +70,7 @@ void CursorManager::OnObjectHoverStart(Hits hits) {
         return;
     }
     std::erase_if(listeners, [](const IListenToClick* listener) { return !listener->IsVisiblyInteractable(false); });
-    SetCursorInteractable(true, false, false);
+    SetCursorInteractable(true, false, std::ranges::any_of(listeners, IsContainer));
     SetIsInteractableObject(!listeners.empty());
 }
 
