@@ -28,7 +28,7 @@ void RegisterMapTypes(TypeRegistry& types) {
     types.Add<EntityData, EntityDataCollection, EntityTags, PresetEntityData>();
     types.Add<Entity, GenerateColliderFromChildren, InteractionAnimationSub, NameSub, ObjectiveSub, TagSub>();
     types.Add<MapSerializer, PresetRenderer, PresetSerializer, SwapMapOnLoad>();
-    types.Add<MovableSub, MovementController, TargetingSlots>();
+    types.Add<MovableSub, MovementController, PathSub, TargetingSlots>();
     types.Add<AddShift, CycleShiftShortcut, DistributeShifts, EnabledByShiftSub, InspectorAssignableShiftEvents,
               ToggleInteractableByShift, ToggleRendererByShift>();
     RegisterLookTypes(types);

@@ -15,7 +15,6 @@ void CreateSaveFolder::Describe(Fields<CreateSaveFolder>& fields) {
         .Add("_dropDownParent", &CreateSaveFolder::_dropDownParent)
         .Add("_addFolderParent", &CreateSaveFolder::_addFolderParent)
         .Add("_bannedFolderNames", &CreateSaveFolder::_bannedFolderNames)
-        .Operation("ActivateNameField", &CreateSaveFolder::ActivateNameField)
         .Operation("ActivateDropDown", &CreateSaveFolder::ActivateDropDown);
 }
 
@@ -32,13 +31,6 @@ void CreateSaveFolder::CreateNewFolder() {
     folders.Show(name);
 }
 
-void CreateSaveFolder::ActivateNameField() {
-    _dropDownParent->SetActive(false);
-    _addFolderParent->SetActive(true);
-    _folderNameInputField->Clear();
-    _folderNameInputField->BeginEditing();
-}
-
 void CreateSaveFolder::ActivateDropDown() {
     _addFolderParent->SetActive(false);
     _dropDownParent->SetActive(true);
@@ -47,6 +39,11 @@ void CreateSaveFolder::ActivateDropDown() {
 
 void CreateSaveFolder::OnCreate() {
     _folderNameInputField->OnSubmitted.Subscribe(this, &CreateSaveFolder::OnPressed);
+}
+
+void CreateSaveFolder::OnEnable() {
+    _folderNameInputField->Clear();
+    _folderNameInputField->BeginEditing();
 }
 
 bool CreateSaveFolder::IsBanned(std::string_view name) const {

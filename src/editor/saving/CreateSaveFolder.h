@@ -17,11 +17,11 @@ public:
     void OnPressed() override;
     /// Does nothing for a name that is banned or is no folder's name.
     void CreateNewFolder();
-    void ActivateNameField();
     void ActivateDropDown();
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     bool IsBanned(std::string_view name) const;
 

@@ -10,6 +10,7 @@
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/selection/PlaySoundsOnArchitectEvents.h"
 #include "editor/tools/selection/Selectable.h"
+#include "editor/tools/shifts/RemoveShiftButton.h"
 #include "editor/tools/toolbar/MirrorButtons.h"
 
 namespace velmora {
@@ -20,6 +21,7 @@ void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<ArchitectGrid, GridRenderer>();
     types.Add<MirrorButton, FlipButton>();
     types.Add<ContextMenu>();
+    types.Add<RemoveShiftButton>();
     types.Add<MoveInspector, ObjectiveInspector>();
     types.Add<MapNameDisplay, MapNameField, MapUploadObjectiveLimitCheck, MapUploadProfanityCheck>();
 }

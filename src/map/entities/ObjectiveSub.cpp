@@ -1,5 +1,7 @@
 #include "map/entities/ObjectiveSub.h"
 
+#include "characters/animation/AnimationVFXSub.h"
+#include "characters/animation/ClipDatabases.h"
 #include "core/flow/GameInit.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "core/storage/SerializationHelper.h"
@@ -51,7 +53,20 @@ void ObjectiveSub::SetLinkedObjective(std::shared_ptr<Objective> objective) {
 }
 
 void ObjectiveSub::SpawnSparkleVFX() {
-    Objectives::Instance().OnObjectiveFound.Subscribe(this, &ObjectiveSub::RemoveSparkle);
+    if (_sub) return;
+    _sub = Object().AddComponent<AnimationVFXSub>();
+    _sub->SetVfxDataID(InternalObjective::VFX_INDEX);
+    _sub->SetSyncWithLight(false);
+    _sub->SetClip(AnimationClipDatabase::Instance()->GetObjectByID(InternalObjective::ANIMATION_INDEX));
+    _sub->SetIsContinuous(true);
+    _sub->TrySpawnVFX();
+    Objectives::Instance().OnObjectiveFound.Subscribe(this, [this](const ObjectivePtr& found) {
+        if (found == _linkedObjective) RemoveSparkle();
+    });
+    // Left on after a test, it would be saved with the map.
+    PlaymodeChanger::OnChangePlaymode.Subscribe(this, [this](EGameState, EGameState newState) {
+        if (newState == EGameState::Architect) RemoveSparkle();
+    });
 }
 
 void ObjectiveSub::LinkToInspector(Inspector& inspector) {
@@ -125,9 +140,10 @@ void ObjectiveSub::SparkleIfFirstSecret() {
     if (_linkedObjective->IsHidden() && !knowsSecrets && PlaymodeChanger::IsIn(EGameState::Playmode)) SpawnSparkleVFX();
 }
 
-void ObjectiveSub::RemoveSparkle(const std::shared_ptr<Objective>& found) {
-    if (found != _linkedObjective) return;
+void ObjectiveSub::RemoveSparkle() {
+    PlaymodeChanger::OnChangePlaymode.Unsubscribe(this);
     Objectives::Instance().OnObjectiveFound.Unsubscribe(this);
+    if (const Ref<AnimationVFXSub> sparkle = std::exchange(_sub, nullptr)) sparkle->DestroyComponent();
 }
 
 void ObjectiveSub::OnResetObjective() {

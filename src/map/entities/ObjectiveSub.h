@@ -45,7 +45,7 @@ private:
     Routine LinkWhenLoaded(bool isCountedByHeader);
     bool IsFoundInCampaign() const;
     void SparkleIfFirstSecret();
-    void RemoveSparkle(const std::shared_ptr<Objective>& found);
+    void RemoveSparkle();
     void OnResetObjective();
 
     std::shared_ptr<Objective> _linkedObjective;

@@ -78,7 +78,10 @@ void MapSerializer::OnCreate() {
     PlaymodeChanger::OnChangePlaymode.Subscribe(this, &MapSerializer::OnChangePlaymode);
     LoadAssistant::OnLoadingStartedEvent.Subscribe(this, &MapSerializer::CancelRead);
     OnMapLoaded.Subscribe(&CurrentMapData::PlayMusic);
-    if (!Options::IsLoaded()) return;
+    if (Options::IsLoaded()) ApplyStoredAutoSave();
+}
+
+void MapSerializer::ApplyStoredAutoSave() {
     if (!SaveData::TryGetBool(EToggleOptions::AutoSave)) SaveData::SetBool(EToggleOptions::AutoSave, true);
     SetAutoSave(SaveData::GetBool(EToggleOptions::AutoSave));
 }

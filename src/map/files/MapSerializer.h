@@ -78,6 +78,8 @@ public:
     bool AutoSave() const { return _autoSave; }
     bool Initialized() const { return _initialized; }
     void SetAutoSave(bool autoSave);
+    /// Takes the stored option, which is on unless the player has said otherwise.
+    void ApplyStoredAutoSave();
     void ToggleAutoSave() { SetAutoSave(!_autoSave); }
 
     MapSerializationEvent OnMapLoadStarted;

@@ -1,5 +1,6 @@
 #include "map/shifts/ToggleByShift.h"
 
+#include "characters/containers/ContainerSub.h"
 #include "core/util/LayeringConsts.h"
 #include "core/util/Log.h"
 #include "editor/tools/selection/Selectable.h"
@@ -28,6 +29,9 @@ void ToggleInteractableByShift::Apply(bool isShown) {
     RequireComponent<Selectable>()->SetEnabled(isShown);
     Object().SetLayer(isShown ? LayeringConsts::DEFAULT_OBJECT_LAYER : LayeringConsts::IGNORE_RAYCAST_OBJECT_LAYER);
     if (auto* objective = GetComponent<ObjectiveSub>()) objective->SetObjectiveClickable(isShown);
+    if (auto* container = GetComponent<ContainerSub>()) {
+        isShown ? container->ResetSegmentLayers() : container->SendSegmentsToLayer(Object().Layer());
+    }
 }
 
 bool ToggleRendererByShift::HasSubject() const {

@@ -34,13 +34,6 @@ std::optional<int> CurrentResolutionIndex() {
     return static_cast<int>(found - resolutions.begin());
 }
 
-void ApplyStoredAutoSave() {
-    const auto serializer = MapSerializer::Instance();
-    if (!serializer || serializer->Initialized()) return;
-    if (!SaveData::TryGetBool(EToggleOptions::AutoSave)) SaveData::SetBool(EToggleOptions::AutoSave, true);
-    if (SaveData::GetBool(EToggleOptions::AutoSave) != serializer->AutoSave()) serializer->ToggleAutoSave();
-}
-
 }  // namespace
 
 void Options::LoadAndApplyOptions() {
@@ -52,7 +45,9 @@ void Options::LoadAndApplyOptions() {
     SetVsync(SaveData::GetBool(EToggleOptions::Vsync));
     SetResolutionAndWindowMode(SaveData::GetInt(EDropdownOptions::Resolution),
                                SaveData::GetInt(EDropdownOptions::WindowMode));
-    ApplyStoredAutoSave();
+    if (const auto serializer = MapSerializer::Instance(); serializer && !serializer->Initialized()) {
+        serializer->ApplyStoredAutoSave();
+    }
     _isLoaded = true;
 }
 
