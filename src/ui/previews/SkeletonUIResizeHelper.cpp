@@ -27,9 +27,10 @@ Box MeasureClip(const FigureGraphic& graphic) {
 }  // namespace
 
 Routine SkeletonUIResizeHelper::Resize(Ref<FigureGraphic> graphic, Ref<Rect> parent, float margin) {
+    const auto isGone = [&] { return !graphic || !parent || graphic->IsDestroyed() || parent->IsDestroyed(); };
     co_await NextFrame();
-    co_await Until([&] { return !graphic || !parent || graphic->Figure().Bounds().Size().y > 0; });
-    if (!graphic || !parent) co_return;
+    co_await Until([&] { return isGone() || graphic->Figure().Bounds().Size().y > 0; });
+    if (isGone()) co_return;
 
     const Box bounds = MeasureClip(*graphic);
     Vec2 centre = bounds.Centre();
