@@ -14,7 +14,6 @@
 namespace velmora {
 
 struct PartialAccountData;
-struct UploadUrlMetadata;
 
 /// A search that waits for its turn.
 struct SearchQueueEntry {
@@ -89,8 +88,6 @@ private:
     bool BeginTransfer();
 
     Routine Upload(std::string filename, bool hasProfanity, bool update, std::function<void(bool)> callback);
-    Task<bool> Publish(std::string filename, bool hasProfanity, bool update);
-    Task<bool> CreateDraftItem(CatalogFile map, CatalogFile thumbnail, bool hasProfanity);
 
     static Task<MapPage> Enqueue(SearchQueueEntry search);
     Routine PumpSearchQueue();

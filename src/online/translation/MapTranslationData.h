@@ -25,6 +25,9 @@ public:
     std::string Title;
     /// By the text that the author typed.
     OrderedMap<std::string, std::string> ObjectiveHints;
+
+private:
+    void AddHint(std::string_view source, std::string_view translated);
 };
 
 }  // namespace velmora
