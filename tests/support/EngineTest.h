@@ -8,7 +8,8 @@ namespace velmora {
 /// The fixture for tests that need a running engine but not the game.
 class EngineTest : public testing::Test, protected TemporaryFolder, public Stage {
 protected:
-    EngineTest() : Stage({.title = "Test", .dataFolder = Path()}) {}
+    explicit EngineTest(std::function<void(TypeRegistry&)> registerTypes = {})
+        : Stage({.title = "Test", .dataFolder = Path(), .registerTypes = std::move(registerTypes)}) {}
 
     const TemporaryFolder& DataFolder() const { return *this; }
 };

@@ -16,7 +16,7 @@ class Preview : public InterfaceTest {};
 TEST_F(Preview, FitsTheLargestLayerAndPutsTheFirstInFront) {
     const auto small = Assets::Require<Sprite>("art/ui/glyphs#XBOX_A");
     const auto large = Assets::Require<Sprite>("art/ui/menu#gust");
-    const auto parent = Show(R"({"Rect": {"anchor": "Centre", "size": 100}})");
+    const Ref parent = Show(R"({"Rect": {"anchor": "Centre", "size": 100}})");
     std::vector<LayeredSubSpriteData> layers{{.Sprite = small, .Offset = {1.5f, 0, 0}, .Flipped = true},
                                              {.Sprite = large}};
     ASSERT_EQ(UILayeredSpriteUtility::CreateSpritesFromDataList(layers, parent, nullptr), EResultCode::Success);
@@ -31,8 +31,8 @@ TEST_F(Preview, FitsTheLargestLayerAndPutsTheFirstInFront) {
 
 TEST_F(Preview, FitsAFigureIntoItsFrameUnlessThatHasGone) {
     for (const bool keepsFrame : {true, false}) {
-        const auto frame = Show(R"({"Rect": {"anchor": "Centre", "size": 100}})");
-        const auto scaler = Show(R"({"Rect": {}, "children": [{"Rect": {"anchor": "Centre"},
+        const Ref frame = Show(R"({"Rect": {"anchor": "Centre", "size": 100}})");
+        const Ref scaler = Show(R"({"Rect": {}, "children": [{"Rect": {"anchor": "Centre"},
             "FigureGraphic": {"rig": "skeletons/human", "skins": ["FV/bodies/gent"], "clip": "idle-01"}}]})");
         FigureGraphic* const figure = scaler->GetComponentBelow<FigureGraphic>();
         RoutineAssistant::AssistRoutine(SkeletonUIResizeHelper::Resize(figure, &Rect::Of(*frame), 15));

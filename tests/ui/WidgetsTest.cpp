@@ -19,7 +19,7 @@ namespace {
 class Widgets : public InterfaceTest, public Tracked {};
 
 TEST_F(Widgets, AScaleTweenThatIsDestroyingIgnoresShowAndHide) {
-    const auto object = Show(R"({"include": "widgets/popping", "active": true})");
+    const Ref object = Show(R"({"include": "widgets/popping", "active": true})");
     SceneObjectExtension::Destroy(object);
     SceneObjectExtension::Enable(object);
     SceneObjectExtension::Disable(object);
@@ -28,7 +28,7 @@ TEST_F(Widgets, AScaleTweenThatIsDestroyingIgnoresShowAndHide) {
 }
 
 TEST_F(Widgets, ASizeTweenShownDuringItsHideStaysAndFitsItsChildren) {
-    const auto object = Show(R"({"Rect": {"anchor": "Centre"}, "VerticalLayout": {"padding": 5, "spacing": 4},
+    const Ref object = Show(R"({"Rect": {"anchor": "Centre"}, "VerticalLayout": {"padding": 5, "spacing": 4},
         "UIRectSizeTween": {"_sizeEventsOnEnable": [{"Duration": 0.15, "Size": [90, 0], "UseChildrenHeight": true}],
                             "_sizeEventsOnDisable": [{"Duration": 0.15}]},
         "children": [{"Rect": {"size": 20}}, {"Rect": {"size": 30}}, {"active": false, "Rect": {"size": 40}}]})");
@@ -41,7 +41,7 @@ TEST_F(Widgets, ASizeTweenShownDuringItsHideStaysAndFitsItsChildren) {
 }
 
 TEST_F(Widgets, APopTweenAimsFromWhereItWasCreated) {
-    const auto object = Show(R"({"Rect": {"anchor": "Left", "position": [100, 0]}, "UIRectPopTween": {"_popInData": [
+    const Ref object = Show(R"({"Rect": {"anchor": "Left", "position": [100, 0]}, "UIRectPopTween": {"_popInData": [
         {"Duration": 0.1, "TargetOffset": 30, "PopDirection": "Left"}, {"Duration": 0.1, "TargetOffset": 8, "PopDirection": "Up"},
         {"Duration": 0.1, "TargetOffset": 99, "PopDirection": ["Up", "Left"]}]}})");
     Rect::Of(*object).SetAnchoredPosition({500, 500});
@@ -132,7 +132,7 @@ TEST_F(Widgets, TextSizedBoxesKeepTheirLimitsAndMatchTheLargest) {
 }
 
 TEST_F(Widgets, ASpinnerPassesThroughItsPhasesAndCarriesTimeOver) {
-    const auto object = Show(R"({"SpinAroundPivot": {"_angularSpeedData": {"HoldValue": 40}}})");
+    const Ref object = Show(R"({"SpinAroundPivot": {"_angularSpeedData": {"HoldValue": 40}}})");
     SpinAroundPivot& spinner = *object->GetComponent<SpinAroundPivot>();
     spinner.StartWindup();
     for (const auto& [seconds, status] : {std::pair(0.7f, EProcessStatus::Preparing),

@@ -9,21 +9,21 @@ void RowBasedMover::Describe(Fields<RowBasedMover>& fields) {
 }
 
 void RowBasedMover::Empty() {
-    _rows.clear();
+    _moversByRow.clear();
     _moveDirection = {};
 }
 
 int RowBasedMover::CountInRow(int row) const {
-    const auto found = _rows.find(row);
-    return found == _rows.end() ? 0 : static_cast<int>(found->second.movers.size());
+    const auto found = _moversByRow.find(row);
+    return found == _moversByRow.end() ? 0 : static_cast<int>(found->second.movers.size());
 }
 
 void RowBasedMover::ReplaceRowObjectAtIndex(SceneObject* object, int rowIndex, int objectIndex) {
-    _rows.at(rowIndex).movers.at(objectIndex) = object;
+    _moversByRow.at(rowIndex).movers.at(objectIndex) = object;
 }
 
 void RowBasedMover::FinishRegistration(bool killLastObjectAfterwards) {
-    for (auto& [number, row] : _rows) {
+    for (auto& [number, row] : _moversByRow) {
         row.first = row.movers.front()->LocalPosition();
         row.last = row.movers.back()->LocalPosition();
         if (!killLastObjectAfterwards) continue;
@@ -34,7 +34,7 @@ void RowBasedMover::FinishRegistration(bool killLastObjectAfterwards) {
 
 void RowBasedMover::OnFrame() {
     const Vec2 step = _moveDirection * Time::Delta() * _scrollSpeed;
-    for (const auto& [number, row] : _rows) {
+    for (const auto& [number, row] : _moversByRow) {
         if (row.movers.size() < 2) continue;
         const bool runsToLast = _moveDirection.x >= 0;
         const Vec2 exit = runsToLast ? row.last : row.first;

@@ -13,9 +13,9 @@ public:
     static void Describe(Fields<RowBasedMover>& fields);
 
     void Empty();
-    void RegisterMover(int row, SceneObject* object) { _rows[row].movers.emplace_back(object); }
+    void RegisterMover(int row, SceneObject* object) { _moversByRow[row].movers.emplace_back(object); }
     int CountInRow(int row) const;
-    SceneObject* GetFirstObjectAt(int rowIndex) const { return _rows.at(rowIndex).movers.front(); }
+    SceneObject* GetFirstObjectAt(int rowIndex) const { return _moversByRow.at(rowIndex).movers.front(); }
     void ReplaceRowObjectAtIndex(SceneObject* object, int rowIndex, int objectIndex);
     /// Takes each row's ends from its first and last object. The two then stand for the same place, so one may go.
     void FinishRegistration(bool killLastObjectAfterwards);
@@ -31,7 +31,7 @@ private:
     void OnFrame() override;
 
     float _scrollSpeed = 10;
-    std::map<int, Row> _rows;
+    std::map<int, Row> _moversByRow;
     Vec2 _moveDirection{};
 };
 

@@ -42,11 +42,11 @@ void OptionsTab::Describe(Fields<OptionsTab>& fields) {
 }
 
 void OptionsTab::OnPressed() {
-    if (_currentTab && _currentTab != this) _currentTab->SetShown(false);
+    if (_currentLinkedContent != _linkedTabContent) SceneObjectExtension::Disable(_currentLinkedContent);
     if (_resetButton) _resetButton->Options = _resetableOptions;
     Options::ClearBufferedActions();
-    SetShown(true);
-    _currentTab = this;
+    SceneObjectExtension::Enable(_linkedTabContent);
+    _currentLinkedContent = _linkedTabContent;
 }
 
 void OptionsTab::OnStart() {
@@ -54,12 +54,7 @@ void OptionsTab::OnStart() {
         for (IAmResetable* option : _linkedTabContent->GetComponentsBelow<IAmResetable>())
             _resetableOptions.emplace_back(option);
     }
-    _selectOnStart ? OwnButton().LinkedButton().OnClicked.Raise() : SetShown(false);
-}
-
-void OptionsTab::SetShown(bool isShown) {
-    SceneObjectExtension::SetShown(_linkedTabContent, isShown);
-    OwnButton().LinkedButton().SetShowsAsOn(isShown);
+    _selectOnStart ? OwnButton().LinkedButton().OnClicked.Raise() : SceneObjectExtension::Disable(_linkedTabContent);
 }
 
 }  // namespace velmora

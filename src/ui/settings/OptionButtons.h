@@ -43,9 +43,8 @@ public:
 
 private:
     void OnStart() override;
-    void SetShown(bool isShown);
 
-    static inline Ref<OptionsTab> _currentTab;
+    static inline Ref<SceneObject> _currentLinkedContent;
 
     Ref<SceneObject> _linkedTabContent;
     bool _selectOnStart = false;

@@ -22,9 +22,19 @@ constexpr int FRAMES_PER_SECOND = 60;
 constexpr std::array WINDOW_MODE_TERMS{"SETTINGS/EXCLUSIVE_FULL_SCREEN", "SETTINGS/FULL_SCREEN_WINDOW",
                                        "SETTINGS/MAXIMISED_WINDOW", "SETTINGS/WINDOWED"};
 
-void WarnUnknown(std::string_view control, auto option) {
-    Log::PostLog(ESeverity::Warning, "Seems like you forgot to implement a certain {1} functionality: {0}",
-                 static_cast<int>(option), control);
+void WarnUnknown(EToggleOptions option) {
+    Log::PostLog(ESeverity::Warning, "Seems like you forgot to implement a certain toggle functionality: {0}",
+                 static_cast<int>(option));
+}
+
+void WarnUnknown(ESliderOptions option) {
+    Log::PostLog(ESeverity::Warning, "Seems like you forgot to implement a certain slider functionality: {0}",
+                 static_cast<int>(option));
+}
+
+void WarnUnknown(EDropdownOptions option) {
+    Log::PostLog(ESeverity::Warning, "Seems like you forgot to implement a certain dropdown functionality: {0}",
+                 static_cast<int>(option));
 }
 
 std::optional<int> CurrentResolutionIndex() {
@@ -72,7 +82,7 @@ void Options::ToggleChange(EToggleOptions option, bool value) {
             UITooltipAttachment::EnableToolTips = !UITooltipAttachment::EnableToolTips;
             return;
     }
-    WarnUnknown("toggle", option);
+    WarnUnknown(option);
 }
 
 void Options::SliderChange(ESliderOptions option, float value) {
@@ -90,7 +100,7 @@ void Options::SliderChange(ESliderOptions option, float value) {
             return;
         case ESliderOptions::InteractionRange: ArchitectSelector::Instance().ClickRadiusModifier = value; return;
     }
-    WarnUnknown("slider", option);
+    WarnUnknown(option);
 }
 
 void Options::DropdownChange(EDropdownOptions option, int value) {
@@ -105,7 +115,7 @@ void Options::DropdownChange(EDropdownOptions option, int value) {
             });
             return;
     }
-    WarnUnknown("dropdown", option);
+    WarnUnknown(option);
 }
 
 void Options::ApplyBufferedActions() {
@@ -124,7 +134,7 @@ void Options::DropdownInit(EDropdownOptions option, Dropdown& dropdown) {
         case EDropdownOptions::WindowMode:
             for (const char* term : WINDOW_MODE_TERMS) dropdown.AddTerm(Term(term));
             break;
-        default: return WarnUnknown("dropdown", option);
+        default: return WarnUnknown(option);
     }
     if (!SaveData::TryGetInt(option)) DropdownReset(option);
 }
@@ -137,7 +147,7 @@ void Options::DropdownReset(EDropdownOptions option) {
             return;
         case EDropdownOptions::WindowMode: return SaveData::SetInt(option, static_cast<int>(Display::WindowMode()));
     }
-    WarnUnknown("dropdown", option);
+    WarnUnknown(option);
 }
 
 void Options::SetLanguage(int index) {

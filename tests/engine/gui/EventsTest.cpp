@@ -1,7 +1,7 @@
-#include "engine/gui/GuiTest.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/events/GuiSelection.h"
 #include "engine/input/Devices.h"
+#include "support/GuiTest.h"
 
 namespace velmora {
 namespace {

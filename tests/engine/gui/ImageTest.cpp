@@ -1,6 +1,6 @@
-#include "engine/gui/GuiTest.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/graphics/Image.h"
+#include "support/GuiTest.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/gui/GuiTest.h"
 #include "engine/gui/graphics/Graphic.h"
+#include "support/GuiTest.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/gui/GuiTest.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/ScrollBar.h"
 #include "engine/gui/controls/ScrollView.h"
+#include "support/GuiTest.h"
 
 namespace velmora {
 namespace {

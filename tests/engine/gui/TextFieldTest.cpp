@@ -1,7 +1,7 @@
-#include "GuiTest.h"
 #include "engine/gui/controls/TextField.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/platform/SystemClipboard.h"
+#include "support/GuiTest.h"
 
 namespace velmora {
 namespace {

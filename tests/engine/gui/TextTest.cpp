@@ -1,8 +1,8 @@
-#include "GuiTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/text/Localisation.h"
 #include "engine/text/Utf8.h"
+#include "support/GuiTest.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,3 @@
-#include "engine/gui/GuiTest.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/Dropdown.h"
 #include "engine/gui/controls/ScrollView.h"
@@ -6,6 +5,7 @@
 #include "engine/gui/controls/TextField.h"
 #include "engine/gui/controls/Toggle.h"
 #include "engine/gui/graphics/Text.h"
+#include "ui/InterfaceTest.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The gallery of all themed controls, with a note of what they report.
-class GuiControls : public GuiTest, public Tracked {
+class GuiControls : public InterfaceTest, public Tracked {
 protected:
     GuiControls() {
         Show(R"({"include": "tests/gallery"})");

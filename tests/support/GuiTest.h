@@ -13,9 +13,11 @@ namespace velmora {
 /// A full-HD screen with one canvas, so that a canvas unit is a pixel.
 class GuiTest : public EngineTest {
 protected:
-    GuiTest() {
+    explicit GuiTest(std::function<void(TypeRegistry&)> registerTypes = {},
+                     std::string_view canvasJson = R"({"name": "Canvas", "Canvas": {}})")
+        : EngineTest(std::move(registerTypes)) {
         Resize({1920, 1080});
-        canvas = Make(R"({"name": "Canvas", "Canvas": {}})");
+        canvas = Make(canvasJson);
     }
 
     void Resize(Vec2i size) {

@@ -1,15 +1,15 @@
 #include <set>
 
-#include "GuiTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/gui/controls/Control.h"
 #include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/Text.h"
+#include "ui/InterfaceTest.h"
 
 namespace velmora {
 namespace {
 
-using ThemeTest = GuiTest;
+using ThemeTest = InterfaceTest;
 
 TEST_F(ThemeTest, EveryWidgetStandsOnItsOwn) {
     const std::vector<std::string> keys = Assets::Keys("widgets/");
