@@ -10,7 +10,10 @@
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/selection/PlaySoundsOnArchitectEvents.h"
 #include "editor/tools/selection/Selectable.h"
+#include "editor/tools/shifts/DisableWhenShiftsEmpty.h"
 #include "editor/tools/shifts/RemoveShiftButton.h"
+#include "editor/tools/shifts/ShiftButton.h"
+#include "editor/tools/toolbar/ChangePlayMode.h"
 #include "editor/tools/toolbar/MirrorButtons.h"
 
 namespace velmora {
@@ -21,7 +24,7 @@ void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<ArchitectGrid, GridRenderer>();
     types.Add<MirrorButton, FlipButton>();
     types.Add<ContextMenu>();
-    types.Add<RemoveShiftButton>();
+    types.Add<RemoveShiftButton, ShiftButton, DisableWhenShiftsEmpty, ChangePlayMode>();
     types.Add<MoveInspector, ObjectiveInspector>();
     types.Add<MapNameDisplay, MapNameField, MapUploadObjectiveLimitCheck, MapUploadProfanityCheck>();
 }

@@ -16,7 +16,7 @@ public:
     static void Describe(Fields<InterstitialCreator>& fields);
     /// The play screen's, for buttons in windows, which cannot refer to it.
     static Ref<InterstitialCreator> Instance() { return _instance; }
-    /// Opens the screen if it is due, and ends when it is closed. Without a creator it ends at once.
+    /// Opens the screen if it is due, and ends when it is closed. No creator means the play screen's, if any.
     static Routine ShowIfDue(Ref<InterstitialCreator> creator);
 
     void OpenInterstitial();

@@ -7,11 +7,17 @@
 
 namespace velmora {
 
+inline namespace engine {
+class Graphic;
+}
+
 class IRendererTouchpoint;
 
 /// Renderers that are tinted together, and given their own tints back together.
 class RendererCollection final : public Component {
 public:
+    static void Describe(Fields<RendererCollection>& fields);
+
     void AddRenderTouchPoint(IRendererTouchpoint* touchpoint);
     void ChangeColour(Colour colour);
     void ResetColor();
@@ -23,6 +29,8 @@ private:
     };
 
     std::vector<Entry> _entries;
+    /// Pictures of the interface, with no tint of their own, that stand in for renderers.
+    std::vector<Ref<Graphic>> _graphics;
 };
 
 }  // namespace velmora
