@@ -85,12 +85,13 @@ private:
     Routine OpenWindow();
     AssetRef<PredefinedColour> EntryAt(int index) const;
     int IndexOf(const Colour& colour) const;
+    bool HasLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
     /// Empty for the eraser.
     Colour BrushColour() const;
 
     void RegeneratePreviewedTile();
     void CreateCurrentPreview() const;
-    void PaintCell(Vec2i cell, const Colour& colour);
+
     void EndStroke();
 
     void Shifted();

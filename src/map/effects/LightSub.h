@@ -37,8 +37,9 @@ public:
 
 private:
     struct OwnedLight {
+        bool FollowsColour() const { return linkedGroup > EColourGroupType::NotColourable; }
+
         std::unique_ptr<TwoDLightSettings> settings;
-        /// Null until it has been made.
         Ref<Light> light;
         EColourGroupType linkedGroup = EColourGroupType::Invalid;
     };
@@ -46,8 +47,7 @@ private:
     void OnCreate() override;
 
     void GenerateSettings();
-    void Adopt(std::unique_ptr<TwoDLightSettings> settings, Light* light, std::size_t groupIndex);
-    Routine CreateLight(std::size_t index);
+    EColourGroupType LinkedGroupAt(std::size_t position) const;
     Routine LinkToEntity();
     Routine LinkToContainer();
 

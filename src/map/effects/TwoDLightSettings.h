@@ -22,8 +22,8 @@ public:
 
     /// Takes the settings of a light that stands directly below its entity.
     void CopyFrom(const Light& light);
-    /// Makes the light from its kind's template, in a later frame. Null if the parent has gone by then.
-    Task<Ref<Light>> CreateLight(Ref<SceneObject> parent) const;
+    /// Makes the light from its kind's template. Placing it and switching it is left to the caller.
+    Light* CreateLight(SceneObject* parent) const;
 
     engine::Colour Colour;
     Vec2 Position{0, 0};

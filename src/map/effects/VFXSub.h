@@ -27,6 +27,9 @@ class VFXSub : public Component,
 public:
     static void Describe(Fields<VFXSub>& fields);
 
+    VFXSub();
+    ~VFXSub() override;
+
     int VfxDataID() const { return _vfxDataID; }
     void SetVfxDataID(int id) { _vfxDataID = id; }
     void SetSyncWithLight(bool syncWithLight) { _syncWithLight = syncWithLight; }
@@ -53,15 +56,15 @@ public:
 
     void OnShift(EShiftMode previousMode, EShiftMode newMode) override { ShiftFunctionality(previousMode, newMode); }
     void OnShiftRemoved(EShiftMode) override { _isPlayingShift.RevertAllToDefault(EShiftMode::Primary); }
-    void OnEnableInOtherShift(EShiftMode newMode) override { _isPlayingShift.RegisterValue(newMode, true); }
-    void OnDisableInCurrentShift(EShiftMode disabledMode) override;
+    void OnEnableInOtherShift(EShiftMode newMode) override { RegisterPlaying(newMode, true); }
+    void OnDisableInCurrentShift(EShiftMode disabledMode) override { RegisterPlaying(disabledMode, false); }
 
     /// From the entity; mirrored while that is.
     Vec2 Offset{0, 0};
 
 protected:
     void OnCreate() override;
-    void OnEnable() override { OnEnabled(); }
+    void OnEnable() override;
     void OnDisable() override { OnDisabled(); }
     void OnDestroy() override;
 
@@ -94,12 +97,18 @@ private:
     void LinkToEntity();
     Routine MirrorOnceLoaded();
     void OnShiftModeAdded(EShiftMode mode, EShiftType type);
+    void RegisterPlaying(EShiftMode mode, bool isPlaying);
+    void SetPlaying(bool isPlaying) { _isPlayingShift = ShiftableValue<bool>(isPlaying); }
+    bool IsEntityInShift() const;
     void OnEnabled();
     void OnDisabled();
     void OnTransformChanged() override { PlaceEffects(); }
     void PlaceEffects();
     void Mirror();
+    void FlipEffect(SceneObject& effect) const;
+    void OnLightToggled();
     void ToggleActiveState(int index);
+    void StopVariants();
     Vec2 MirroredOffset() const;
     Vec2 GetSerializeOffset() const { return _isMirrored ? MirroredOffset() : Offset; }
     ParticleSystem* ParticlesOf(int index) const;

@@ -14,6 +14,7 @@ namespace velmora {
 /// group `i + 1`, so the ink comes first, and depth puts the tinted layers behind it.
 class LayeredSpriteSub final : public Component,
                                public IEntitySub,
+ public IListenToRecordRead,
                                public IIndividuallyRecolourable,
                                public IListenToShift {
 public:
@@ -21,6 +22,7 @@ public:
 
     std::string Serialize(ESerializationType serializationType) override;
     void Deserialize(std::string_view data, ESerializationType serializationType) override;
+    void OnRecordRead(ESerializationType) override;
 
     const std::vector<ShiftableValue<Colour>>& Colours() const { return _colours; }
     const std::vector<Ref<SpriteRenderer>>& SpriteRenderers() const { return _spriteRenderers; }
@@ -71,6 +73,7 @@ public:
 private:
     void OnCreate() override;
 
+    void ReadLayer(std::string_view text);
     void AddLayer(SpriteReference reference, Vec3 localPosition, ShiftableValue<Colour> colours);
     Routine LoadSprite(int index);
     bool HasLayer(int index) const { return index >= 0 && index < GetRendererCount(); }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/util/Direction.h"
-#include "engine/base/OrderedMap.h"
+#include "engine/base/Hash.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -63,9 +63,14 @@ private:
     void PauseAutoSortingDuringMapLoad() { PauseAutoSorting(); }
     Routine DelayedSecondarySort();
     void SortEverything();
-    void SortDirtyOrderer();
+    void Remove(AutoOrderInLayer* entry, int layer, int group);
+    void MarkGroup(int group);
+    void SortMovedEntry(AutoOrderInLayer& entry, EDirection direction);
     void SortDirtyGroups();
+    /// By insertion, which is quick for a list that is nearly in order.
     static void SortGroup(Orderers& list);
+    static void SortUp(Orderers& list, std::size_t index);
+    static void SortFully(Orderers& list);
     static int DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder);
 
     static inline Ref<Layering> _instance;

@@ -30,6 +30,7 @@ struct SpriteReference {
     std::string SubObjectName;
 };
 
+/// The key of a sheet alone stands for no sprite.
 void ReadValue(const DataNode& node, SpriteReference& reference);
 
 }  // namespace velmora

@@ -39,16 +39,14 @@ public:
     void ResetToFirstSprite() { SetSpriteToIndex(0); }
 
 private:
-    void OnCreate() override;
     void OnStart() override;
 
     Routine SetCorrectSprite();
-    void ShowSprites(const SpriteReferenceGroup& group) const;
-    int GroupCount() const { return static_cast<int>(_spriteRefs.size()); }
+    LayeredSpriteSub* SpriteSub() const;
+    bool HasGroup(int index) const { return index >= 0 && index < static_cast<int>(_spriteRefs.size()); }
 
     std::vector<SpriteReferenceGroup> _spriteRefs;
     bool _loopSprites = false;
-    Ref<LayeredSpriteSub> _spriteSub;
     int _currentSpriteIndex = 0;
 };
 

@@ -7,7 +7,7 @@ namespace velmora::inline engine {
 void GradingProfile::Describe(Fields<GradingProfile>& fields) {
     fields.Add("multiply", &GradingProfile::multiply)
         .Add("add", &GradingProfile::add)
-        .Add("vignette", &GradingProfile::vignette);
+        .Add("vignette", &GradingProfile::vignette).Add("lamps", &GradingProfile::lamps);
 }
 
 void Grading::Describe(Fields<Grading>& fields) {

@@ -13,6 +13,8 @@ public:
     Colour add = Colour::BLACK;
     /// The light in the corners of the view; its alpha is the strength.
     Colour vignette = Colour::CLEAR;
+    /// The strength of all but global lights, since a lamp that is right at night would glare by day.
+    float lamps = 1;
 };
 
 /// Applies a profile, or none, to what lit cameras see. Of several, the one that was enabled last counts.

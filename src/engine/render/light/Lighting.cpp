@@ -83,7 +83,7 @@ void Lighting::PaintMap(DrawList& list, const Affine& view) {
     const Colour scale = Profile().multiply.WithAlpha(1) * HALF;
     list.BeginPass(_map, GlobalLight() * scale);
     list.SetView(view);
-    list.SetTint(scale);
+    list.SetTint((scale * Profile().lamps).WithAlpha(1));
     list.SetBlend(EBlend::Add);
     for (Light* light : _visible) light->Draw(list, *_falloffs);
     list.SetTint(HALF);

@@ -1,0 +1,98 @@
+#include "map/background/PaintedBackground.h"
+
+#include "map/files/CurrentMapData.h"
+#include "map/files/MapSerializer.h"
+#include "play/camera/CameraBackgroundGenerator.h"
+#include "play/camera/CameraController.h"
+
+namespace velmora {
+
+using namespace SerializationHelper;
+
+void PaintedBackground::Describe(Fields<PaintedBackground>& fields) {
+    fields.Add("_tileRuleset", &PaintedBackground::_tileRuleset)
+        .Add("_defaultBackgroundColour", &PaintedBackground::_defaultBackgroundColour)
+        .Add("_tilemaps", &PaintedBackground::_tilemaps)
+        .Add("_tilemapGrid", &PaintedBackground::_tilemapGrid);
+}
+
+void PaintedBackground::OnCreate() {
+    Reset();
+    ShowBackgroundColour();
+    if (const auto maps = MapSerializer::Instance())
+        maps->OnEntitiesLoaded.Subscribe(this, &PaintedBackground::OnMapLoaded);
+}
+
+void PaintedBackground::OnMapLoaded() {
+    if (!Deserialize(CurrentMapData::Instance().BackgroundData)) MapSerializer::ReportDamage();
+}
+
+std::string PaintedBackground::Serialize() const {
+    std::string text = _shiftedBackgroudColour.Serialize() + SUB_START;
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (layer > 0) text += SUB_END;
+        for (const auto& [cell, colours] : _shiftedTileValues[layer])
+            text += Join(IDENTIFIER_SEPARATOR, cell, colours) + CLASS_SEPARATOR;
+    }
+    return text;
+}
+
+bool PaintedBackground::Deserialize(std::string_view data) {
+    bool isIntact = true;
+    Reset();
+    try {
+        Read(data);
+    } catch (const ParseError&) {
+        Reset();
+        isIntact = false;
+    }
+    RegenerateAll();
+    return isIntact;
+}
+
+void PaintedBackground::Reset() {
+    _shiftedBackgroudColour = {EShiftMode::Primary, _defaultBackgroundColour};
+    _shiftedTileValues.assign(_tilemaps.size(), {});
+}
+
+void PaintedBackground::Read(std::string_view data) {
+    if (const std::size_t start = data.find(SUB_START); start < data.find(SUB_END)) {
+        SerializationHelper::Deserialize(_shiftedBackgroudColour, data.substr(0, start));
+        data.remove_prefix(start + 1);
+    }
+    const TextParts layers = Split(data, SUB_END);
+    for (std::size_t layer = 0; layer < std::min(layers.size(), _tilemaps.size()); ++layer) {
+        if (layers[layer].size() < 2) continue;
+        for (const std::string_view piece : SplitClasses(layers[layer])) {
+            if (piece.empty()) continue;
+            const TextParts halves = Split(piece, IDENTIFIER_SEPARATOR);
+            _shiftedTileValues[layer].Set(SerializationHelper::Deserialize<Vec2i>(halves[0]),
+                                          ShiftableValue<Colour>::Deserialize(halves[1]));
+        }
+    }
+}
+
+Colour PaintedBackground::ColourAt(int layer, Vec2i cell) const {
+    const auto* colours = _shiftedTileValues.at(layer).Find(cell);
+    return colours ? colours->Current() : Colour::CLEAR;
+}
+
+void PaintedBackground::ShowTile(int layer, Vec2i cell, const Colour& colour) const {
+    if (colour == Colour::CLEAR) return _tilemaps.at(layer)->RemoveTile(cell);
+    _tilemaps.at(layer)->SetTile(cell, _tileRuleset, colour);
+}
+
+void PaintedBackground::RegenerateAll() const {
+    ShowBackgroundColour();
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        _tilemaps[layer]->ClearTiles();
+        for (const auto& [cell, colours] : _shiftedTileValues[layer]) ShowTile(layer, cell, colours.Current());
+    }
+}
+
+void PaintedBackground::ShowBackgroundColour() const {
+    if (const auto background = CameraController::CameraBackground())
+        background->ChangeColour(_shiftedBackgroudColour.Current());
+}
+
+}  // namespace velmora

@@ -1,0 +1,199 @@
+#include "map/rendering/Layering.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/util/Log.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/Scene.h"
+#include "map/files/MapSerializer.h"
+#include "map/rendering/AutoOrderInLayer.h"
+
+namespace velmora {
+
+Ref<Layering> Layering::Instance() {
+    if (!_instance) Scene::CreateObject("Layering")->AddComponent<Layering>();
+    return _instance;
+}
+
+void Layering::OnCreate() {
+    _instance = this;
+    _layerGroupsByLayer.resize(SortingLayers::Count());
+    const Ref<MapSerializer> maps = MapSerializer::Instance();
+    if (!maps) return;
+    maps->OnMapLoadStarted.Subscribe(this, &Layering::PauseAutoSortingDuringMapLoad);
+    maps->OnEntitiesLoaded.Subscribe(this, &Layering::FullSort);
+    maps->OnMapLoaded.Subscribe(this, &Layering::SecondaryFullSort);
+}
+
+void Layering::RegisterAutoOrderer(AutoOrderInLayer* entry) {
+    Instance()->ListOf(entry->_previousLayer, entry->SortingGroupID()).emplace_back(entry);
+    SetDirty(entry, EDirection::None);
+}
+
+void Layering::DeregisterAutoOrderer(AutoOrderInLayer* entry) {
+    Instance()->Remove(entry, entry->_previousLayer, entry->SortingGroupID());
+}
+
+void Layering::ShiftLayer(AutoOrderInLayer* entry, int previousLayer) {
+    Instance()->Remove(entry, previousLayer, entry->SortingGroupID());
+    RegisterAutoOrderer(entry);
+}
+
+void Layering::ShiftGroup(AutoOrderInLayer* entry, int previousGroup) {
+    Instance()->Remove(entry, entry->_previousLayer, previousGroup);
+    RegisterAutoOrderer(entry);
+}
+
+void Layering::Remove(AutoOrderInLayer* entry, int layer, int group) {
+    Orderers& list = ListOf(layer, group);
+    if (const auto found = std::ranges::find(list, Ref(entry)); found != list.end()) list.erase(found);
+}
+
+void Layering::SetDirty(AutoOrderInLayer* entry, EDirection direction) {
+    Layering& layering = *Instance();
+    entry->_awaitsSorting = true;
+    if (!layering._dirtyOrderer.entry) {
+        layering._dirtyOrderer = {entry, direction};
+        return;
+    }
+    layering.MarkGroup(layering._dirtyOrderer.entry->SortingGroupID());
+    layering.MarkGroup(entry->SortingGroupID());
+}
+
+void Layering::MarkGroup(int group) {
+    if (std::ranges::find(_dirtyGroups, group) == _dirtyGroups.end()) _dirtyGroups.push_back(group);
+}
+
+int Layering::ClaimNewSortingGroup(AutoOrderInLayer* owner) {
+    auto slot = std::ranges::find_if(_groupManagers, [](const auto& manager) { return !manager; });
+    if (slot == _groupManagers.end()) slot = _groupManagers.emplace(slot);
+    *slot = owner;
+    return static_cast<int>(slot - _groupManagers.begin());
+}
+
+void Layering::ReleaseSortingGroup(int groupID) {
+    if (GetGroupManagerFor(groupID)) _groupManagers[groupID] = nullptr;
+}
+
+AutoOrderInLayer* Layering::GetGroupManagerFor(int groupIndex) const {
+    if (groupIndex < 0 || std::cmp_greater_equal(groupIndex, _groupManagers.size())) return nullptr;
+    return _groupManagers[groupIndex];
+}
+
+AutoOrderInLayer* Layering::GetFrontmostEntryFor(int layerIndex, int groupIndex) const {
+    const auto& groups = _layerGroupsByLayer.at(layerIndex).OrderersByGroup;
+    const auto group = groups.find(groupIndex);
+    return group == groups.end() || group->second.empty() ? nullptr : group->second.back().Get();
+}
+
+void Layering::FullSort() {
+    SortEverything();
+    EnableAutoSorting();
+}
+
+void Layering::SecondaryFullSort() {
+    StartRoutine(DelayedSecondarySort());
+}
+
+Routine Layering::DelayedSecondarySort() {
+    co_await NextFrame();
+    SortEverything();
+}
+
+void Layering::SortEverything() {
+    for (LayerGroups& layer : _layerGroupsByLayer) {
+        for (auto& [group, list] : layer.OrderersByGroup) SortFully(list);
+        DeepRegenerateIndices(layer, ROOT_GROUP, -1);
+    }
+}
+
+void Layering::OnAfterFrame() {
+    const Change change = std::exchange(_dirtyOrderer, {});
+    if (change.entry && change.entry->IsRegistered()) {
+        const bool isOneMove = _dirtyGroups.empty() && change.direction != EDirection::None;
+        if (isOneMove) return SortMovedEntry(*change.entry, change.direction);
+        // A newcomer lengthens its group, so all that follows in the layer needs new numbers too.
+        MarkGroup(change.entry->SortingGroupID());
+    }
+    if (!_dirtyGroups.empty()) SortDirtyGroups();
+}
+
+void Layering::SortMovedEntry(AutoOrderInLayer& entry, EDirection direction) {
+    const int group = entry.SortingGroupID();
+    Orderers& list = ListOf(entry._previousLayer, group);
+    const float height = entry.Height();
+    auto place = std::ranges::find(list, Ref(&entry));
+    if (direction == EDirection::Up) {
+        for (; place != list.begin() && height > place[-1]->Height(); --place) std::swap(place[0], place[-1]);
+    } else if (direction == EDirection::Down) {
+        for (; place + 1 != list.end() && height < place[1]->Height(); ++place) std::swap(place[0], place[1]);
+    } else {
+        Log::PostLog(ESeverity::Warning,
+                     "Attempting to update layering for object {0}, but an invalid direction was passed ({1})!",
+                     entry.Object().Name(), static_cast<int>(direction));
+    }
+    entry._awaitsSorting = false;
+
+    const AutoOrderInLayer* owner = GetGroupManagerFor(group);
+    const int start = owner && owner->LinkedRenderer() ? owner->LinkedRenderer()->GetSortingOrder(false) : -1;
+    DeepRegenerateIndices(_layerGroupsByLayer[entry._previousLayer], group, start);
+}
+
+void Layering::SortDirtyGroups() {
+    for (LayerGroups& layer : _layerGroupsByLayer) {
+        bool hasChanged = false;
+        for (const int group : _dirtyGroups) {
+            const auto found = layer.OrderersByGroup.find(group);
+            if (found == layer.OrderersByGroup.end()) continue;
+            SortGroup(found->second);
+            hasChanged = true;
+        }
+        if (hasChanged) DeepRegenerateIndices(layer, ROOT_GROUP, -1);
+    }
+    _dirtyGroups.clear();
+}
+
+void Layering::SortGroup(Orderers& list) {
+    for (std::size_t index = 1; index < list.size(); ++index) SortUp(list, index);
+    for (const auto& entry : list) entry->_awaitsSorting = false;
+}
+
+void Layering::SortUp(Orderers& list, std::size_t index) {
+    for (; index > 0; --index) {
+        Ref<AutoOrderInLayer>& entry = list[index];
+        Ref<AutoOrderInLayer>& behind = list[index - 1];
+        if (entry->IsSettled() && behind->IsSettled()) return;
+        if (!(entry->Height() > behind->Height())) return;
+        std::swap(entry, behind);
+    }
+}
+
+void Layering::SortFully(Orderers& list) {
+    // The old place breaks ties, so that things of one height do not change places from load to load.
+    std::vector<std::pair<float, std::size_t>> keys;
+    keys.reserve(list.size());
+    for (const auto& entry : list) {
+        const float height = entry->Height();
+        keys.emplace_back(std::isnan(height) ? std::numeric_limits<float>::infinity() : -height, keys.size());
+    }
+    std::ranges::sort(keys);
+
+    const Orderers unsorted = list;
+    std::ranges::transform(keys, list.begin(), [&](const auto& key) { return unsorted[key.second]; });
+}
+
+int Layering::DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder) {
+    for (const auto& entry : layerGroups.OrderersByGroup[groupIndex]) {
+        IRendererTouchpoint* renderer = entry->LinkedRenderer();
+        if (!renderer) continue;
+        renderer->SetSortingOrder(++currentSortingOrder);
+        const int managedGroup = renderer->GetManagedSortingGroup();
+        if (managedGroup == ROOT_GROUP || managedGroup == groupIndex) continue;
+        currentSortingOrder = DeepRegenerateIndices(layerGroups, managedGroup, currentSortingOrder);
+    }
+    // The order after a group is left to the front of its container.
+    return currentSortingOrder + 1;
+}
+
+}  // namespace velmora
