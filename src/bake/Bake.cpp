@@ -17,7 +17,14 @@ const Source* Bake::Find(std::string_view key) const {
 }
 
 std::vector<Source> Bake::Claim(std::string_view suffix) {
-    const auto matches = [&](const Source& source) { return source.key.ends_with(suffix); };
+    return ClaimIf([&](const Source& source) { return source.key.ends_with(suffix); });
+}
+
+std::vector<Source> Bake::ClaimBelow(std::string_view folder) {
+    return ClaimIf([&](const Source& source) { return source.key.starts_with(folder); });
+}
+
+std::vector<Source> Bake::ClaimIf(const std::function<bool(const Source&)>& matches) {
     std::vector<Source> claimed;
     std::ranges::copy_if(_unclaimed, std::back_inserter(claimed), matches);
     std::erase_if(_unclaimed, matches);

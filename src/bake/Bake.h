@@ -24,11 +24,16 @@ class Bake {
 public:
     explicit Bake(const BakeFolders& folders);
 
+    const std::vector<Source>& Sources() const { return _sources; }
+
     /// The source with this key, claimed or not, or null.
     const Source* Find(std::string_view key) const;
 
     /// Takes the unclaimed sources whose keys end in `suffix`, so that they are not copied to the output.
     std::vector<Source> Claim(std::string_view suffix);
+
+    /// The same for those anywhere below a folder, whose name ends in a slash.
+    std::vector<Source> ClaimBelow(std::string_view folder);
 
     /// Runs a job for each source on all cores. What a job throws is reported under its source's name.
     void ForEach(const std::vector<Source>& sources, const std::function<void(const Source&)>& job);
@@ -49,6 +54,8 @@ public:
     [[nodiscard]] std::vector<std::string> Finish();
 
 private:
+    std::vector<Source> ClaimIf(const std::function<bool(const Source&)>& matches);
+
     std::vector<Source> _sources;
     std::vector<Source> _unclaimed;
     Cache _cache;

@@ -14,6 +14,7 @@
 #include "editor/tools/shifts/RemoveShiftButton.h"
 #include "editor/tools/shifts/ShiftButton.h"
 #include "editor/tools/toolbar/ChangePlayMode.h"
+#include "editor/tools/toolbar/LayerControls.h"
 #include "editor/tools/toolbar/MirrorButtons.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<ArchitectMover, PlaySoundsOnArchitectEvents, Selectable, SelectableLock>();
     types.Add<ArchitectGrid, GridRenderer>();
     types.Add<MirrorButton, FlipButton>();
+    types.Add<DisplayCurrentLayer, MoveDownLayer, MoveUpLayer>();
     types.Add<ContextMenu>();
     types.Add<RemoveShiftButton, ShiftButton, DisableWhenShiftsEmpty, ChangePlayMode>();
     types.Add<MoveInspector, ObjectiveInspector>();

@@ -187,11 +187,11 @@ void BackgroundPainter::RegeneratePreviewedTile() {
 }
 
 void BackgroundPainter::CreateCurrentPreview() const {
-    for (const Vec2i cell : _previewedTiles) ShowTile(_currentlyVisitedTilemap, cell, BrushColour());
+    for (const Vec2i& cell : _previewedTiles) ShowTile(_currentlyVisitedTilemap, cell, BrushColour());
 }
 
 void BackgroundPainter::StopPreview() {
-    for (const Vec2i cell : _previewedTiles) RegenerateTile(_currentlyVisitedTilemap, cell);
+    for (const Vec2i& cell : _previewedTiles) RegenerateTile(_currentlyVisitedTilemap, cell);
     _previewedTiles.clear();
 }
 
@@ -202,7 +202,7 @@ void BackgroundPainter::ConfirmPreview(bool initiateNewAction, bool endCurrentAc
     if (initiateNewAction && !_currentPaintAction)
         _currentPaintAction = std::make_unique<PaintAction>(_currentlyVisitedTilemap, Shift::Mode(), colour);
 
-    for (const Vec2i cell : _previewedTiles) {
+    for (const Vec2i& cell : _previewedTiles) {
         if (_currentPaintAction) _currentPaintAction->AddTile(cell, ColourAt(_currentlyVisitedTilemap, cell));
         OverrideTile(_currentlyVisitedTilemap, cell, colour, Shift::Mode());
     }

@@ -1,5 +1,7 @@
 #include "map/effects/LightSub.h"
 
+#include "characters/containers/ContainerSegment.h"
+#include "characters/containers/ContainerSub.h"
 #include "core/util/Log.h"
 #include "core/util/MathUtility.h"
 #include "core/util/RoutineAssistant.h"
@@ -92,7 +94,14 @@ Routine LightSub::LinkToEntity() {
         if (auto* colours = GetComponent<IIndividuallyRecolourable>())
             colours->AssignToRecolourEvent(this, &LightSub::OnRecoloured);
     }
-    //CONTAINER
+    if (GetComponent<ContainerSub>()) co_await LinkToContainer();
+}
+
+Routine LightSub::LinkToContainer() {
+    _canBeStateSwitched = _gameplayToggleable = false;
+    const Ref container = RequireComponent<ContainerSub>();
+    while (container->Segments().empty()) co_await NextFrame();
+    container->GetSegmentAtIndex(0)->OnContainerStateChanged.Subscribe(this, &LightSub::OnContainerStateChanged);
 }
 
 bool LightSub::IsALightEnabled() const {
@@ -109,8 +118,8 @@ void LightSub::ExecuteClick() {
     OnLightToggled.Raise();
 }
 
-void LightSub::OnContainerStateChanged(bool isClosed) {
-    if (isClosed == IsALightEnabled()) return;
+void LightSub::OnContainerStateChanged(EContainerState state) {
+    if ((state == EContainerState::Closed) == IsALightEnabled()) return;
     for (const OwnedLight& owned : _lights)
         owned.settings->Enabled = {EShiftMode::Primary, !owned.settings->Enabled.Current()};
     RefreshLights();

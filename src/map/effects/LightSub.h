@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+enum class EContainerState;
+
 /// Owns an entity's lights, which a template brings along or a payload describes. They are on or off per shift, are
 /// switched by a click or by a container, may follow a colour group, and are mirrored with the entity.
 class LightSub final : public Component, public IEntitySub, public IListenToShift, public IListenToClick {
@@ -52,7 +54,7 @@ private:
     Routine LinkToContainer();
 
     void OnRecoloured(EColourGroupType colourGroup, Colour colour);
-    void OnContainerStateChanged(bool isClosed);
+    void OnContainerStateChanged(EContainerState state);
     void CollapseStates(EShiftMode keptMode);
     /// Brings each light's state and placement in line with the shift, and with the entity's visibility and mirroring.
     void RefreshLights();

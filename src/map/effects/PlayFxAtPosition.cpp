@@ -1,7 +1,6 @@
 #include "map/effects/PlayFxAtPosition.h"
 
 #include "core/util/RoutineAssistant.h"
-#include "engine/gui/layout/Rect.h"
 #include "map/effects/EffectDatabases.h"
 #include "play/camera/CameraController.h"
 #include "ui/UIAssistant.h"
@@ -14,8 +13,7 @@ Vec2 ToScreen(Vec3 worldPosition) {
 }
 
 Routine Play(AssetRef<Template> source, Vec2 screenPosition, Ref<SceneObject> parent) {
-    const Ref<SceneObject> effect = co_await Spawn(source, Placement(Vec3(screenPosition, 0), parent));
-    if (auto* rect = effect ? effect->GetComponent<Rect>() : nullptr) rect->SetScreenPosition(screenPosition);
+    co_await Spawn(source, Placement(Vec3(screenPosition, 0), parent));
 }
 
 }  // namespace

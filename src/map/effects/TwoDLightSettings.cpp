@@ -74,7 +74,7 @@ void TwoDFreeformLightSettings::CopyOwnFields(const Light& light) {
     FalloffIntensity = light.Falloff();
     FalloffSize = light.FalloffSize();
     Shape.clear();
-    for (const Vec2 point : light.Shape()) Shape.emplace_back(point, 0);
+    for (const Vec2& point : light.Shape()) Shape.emplace_back(point, 0);
 }
 
 std::string TwoDFreeformLightSettings::SerializeOwnFields() const {

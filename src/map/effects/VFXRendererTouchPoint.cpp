@@ -1,6 +1,6 @@
 #include "map/effects/VFXRendererTouchPoint.h"
 
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SizedColliders.h"
 #include "map/effects/VFXLayering.h"
 #include "map/effects/VFXSub.h"
 
