@@ -14,11 +14,12 @@ int main(int argc, char** argv) try {
 
     BakeFolders folders{.cache = Cache::DefaultFolder()};
     std::pair<std::filesystem::path, std::filesystem::path> contactSheet;
+    bool numberSprites = false;
 
     CLI::App app("Turns Velmora's content sources into what the game loads.");
     app.add_option("--cache", folders.cache, "Where results are kept for later bakes")->capture_default_str();
     auto* output = app.add_option("--output", folders.output, "The folder that the game loads");
-    const auto* numbering = app.add_flag("--number-sprites", "Give new sprites their ids, in the sources")->needs(output);
+    app.add_flag("--number-sprites", numberSprites, "Give new sprites their ids, in the sources")->needs(output);
     auto* job = app.add_option_group("What to do")->require_option(1);
     job->add_option("--source", folders.sources, "Bake a folder. A further one's keys start with its parent's name.")
         ->check(CLI::ExistingDirectory)
@@ -33,7 +34,7 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
 
-    const auto errors = BakeEverything(folders, *numbering ? EUnnumberedSprites::Append : EUnnumberedSprites::Fail);
+    const auto errors = BakeEverything(folders, numberSprites ? EUnnumberedSprites::Append : EUnnumberedSprites::Fail);
     for (const auto& error : errors) fmt::print(stderr, "{}\n", error);
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

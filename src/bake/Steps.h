@@ -10,6 +10,7 @@ namespace velmora::bake {
 struct BakeFolders;
 
 /// Runs every step, and returns a line for each thing that went wrong.
-[[nodiscard]] std::vector<std::string> BakeEverything(const BakeFolders& folders, EUnnumberedSprites unnumbered = EUnnumberedSprites::Fail);
+[[nodiscard]] std::vector<std::string> BakeEverything(const BakeFolders& folders,
+                                                      EUnnumberedSprites unnumbered = EUnnumberedSprites::Fail);
 
 }  // namespace velmora::bake

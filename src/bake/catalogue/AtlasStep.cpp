@@ -42,7 +42,7 @@ Json ReadCompleteList(const Source& source, const std::vector<ArtFile>& art, EUn
 
 Json ByPlace(const Json& names) {
     Json table = Json::object();
-    for (const Json& name : names) table.emplace(std::to_string(table.size()), name);
+    for (size_t place = 0; place < names.size(); ++place) table[std::to_string(place)] = names[place];
     return table;
 }
 

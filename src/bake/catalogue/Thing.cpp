@@ -52,7 +52,8 @@ Json WorldPoint(const Json& svgPoint) {
 Json LightShape(const Json& light) {
     if (light.contains("sprite")) return {{"kind", "Sprite"}, {"sprite", light.at("sprite")}};
     const double radius = WorldLength(light.at("radius"));
-    if (!light.contains("shape")) return {{"kind", "Point"}, {"radii", {Rounded(radius / 4), radius}}, {"falloff", 0.35}};
+    if (!light.contains("shape"))
+        return {{"kind", "Point"}, {"radii", {Rounded(radius / 4), radius}}, {"falloff", 0.35}};
 
     Json shape = Json::array();
     std::ranges::transform(light.at("shape"), std::back_inserter(shape), WorldPoint);
@@ -92,13 +93,15 @@ void Thing::CollectLayers() {
 
 std::string Thing::NameTerm() const {
     std::string term = fmt::format("THING/{}/{}", _folder, _name);
-    std::ranges::transform(term, term.begin(), [](char c) { return c == '-' ? '_' : static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(term, term.begin(),
+                           [](char c) { return c == '-' ? '_' : static_cast<char>(std::toupper(c)); });
     return term;
 }
 
 std::string Thing::SpriteKey(const std::string& piece, const Layer& layer) const {
     for (const Sprite& sprite : _drawing->Sprites()) {
-        if (sprite.piece == piece && sprite.layer == layer.name) return _drawing->Sheet() + '#' + _drawing->NameOf(sprite);
+        if (sprite.piece == piece && sprite.layer == layer.name)
+            return _drawing->Sheet() + '#' + _drawing->NameOf(sprite);
     }
     return _drawing->Sheet();
 }
@@ -222,10 +225,11 @@ void Thing::AddSound(Json& object) const {
 void Thing::AddEffect(Json& object, const EffectIds& effectIds) const {
     const Json& row = _row["effect"];
     const bool isPuff = row.value("onClick", false);
-    object["VFXSub"] = {{"_vfxDataID", Known(effectIds, row.at("kind").get<std::string>() + (isPuff ? "-puff" : ""), "effect")},
-                        {"_syncWithLight", _row.contains("light") && !isPuff},
-                        {"_isPlayingShift", !isPuff},
-                        {"Offset", WorldPoint(row.value("at", Json{0, 0}))}};
+    object["VFXSub"] = {
+        {"_vfxDataID", Known(effectIds, row.at("kind").get<std::string>() + (isPuff ? "-puff" : ""), "effect")},
+        {"_syncWithLight", _row.contains("light") && !isPuff},
+        {"_isPlayingShift", !isPuff},
+        {"Offset", WorldPoint(row.value("at", Json{0, 0}))}};
 }
 
 void Thing::AddAnimation(Json& object) const {

@@ -52,8 +52,8 @@ void BackgroundPainter::OnDestroy() {
 }
 
 Routine BackgroundPainter::LoadPalette() {
-    _groupedColours =
-        co_await AssetLoadUtility::LoadAssetGameDependent<GroupedPredefinedColours>(_predefinedColourGroupAddressableKey);
+    _groupedColours = co_await AssetLoadUtility::LoadAssetGameDependent<GroupedPredefinedColours>(
+        _predefinedColourGroupAddressableKey);
 }
 
 void BackgroundPainter::OpenBackgroundPainter() {

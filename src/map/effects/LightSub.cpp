@@ -113,7 +113,8 @@ void LightSub::OnClick() {
 }
 
 void LightSub::ExecuteClick() {
-    for (const OwnedLight& owned : _lights) owned.settings->Enabled.ChangeCurrentValue(!owned.settings->Enabled.Current());
+    for (const OwnedLight& owned : _lights)
+        owned.settings->Enabled.ChangeCurrentValue(!owned.settings->Enabled.Current());
     RefreshLights();
     OnLightToggled.Raise();
 }
@@ -145,7 +146,8 @@ void LightSub::RefreshLights() {
     for (const auto& [settings, light, linkedGroup] : _lights) {
         Vec2 position = settings->Position;
         if (isMirrored)
-            position.x = MathUtility::ReflectValueAcrossPivot(_rendererTouchpoint->GetMirrorReferencePoint().x, position.x);
+            position.x =
+                MathUtility::ReflectValueAcrossPivot(_rendererTouchpoint->GetMirrorReferencePoint().x, position.x);
 
         SceneObject& object = light->Object();
         object.SetLocalPosition(position);

@@ -33,7 +33,8 @@ void PlayFxAtPosition::PlayAnimAt(Vec2 screenPosition, const AssetRef<VFXData>& 
 }
 
 void PlayFxAtPosition::PlayAnimAt(Vec2 screenPosition, int index, bool onCanvas) {
-    if (const auto& effects = VFXDatabase::Instance()) PlayAnimAt(screenPosition, effects->GetObjectByID(index), onCanvas);
+    if (const auto& effects = VFXDatabase::Instance())
+        PlayAnimAt(screenPosition, effects->GetObjectByID(index), onCanvas);
 }
 
 }  // namespace velmora

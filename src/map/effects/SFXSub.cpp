@@ -29,7 +29,8 @@ void SFXSub::OnStart() {
 std::string SFXSub::Serialize(ESerializationType) {
     std::string text = Join(VARIABLE_SEPARATOR, _isContinuous, "");
     if (_isContinuous) text += Join(VARIABLE_SEPARATOR, _isPlaying, _maxDistance, "");
-    for (const auto& clip : _audioClips) text += Join(VARIABLE_SEPARATOR, SFXDatabase::Instance()->GetIdByObject(clip), "");
+    for (const auto& clip : _audioClips)
+        text += Join(VARIABLE_SEPARATOR, SFXDatabase::Instance()->GetIdByObject(clip), "");
     return text;
 }
 
@@ -44,7 +45,8 @@ void SFXSub::Deserialize(std::string_view data, ESerializationType serialization
         _audioSource = Object().GetOrAddComponent<AudioSource>();
     }
     for (std::size_t index = _isContinuous ? CONTINUOUS_FIELDS : 1; index + 1 < fields.size(); ++index)
-        _audioClips.push_back(SFXDatabase::Instance()->GetObjectByID(SerializationHelper::Deserialize<int>(fields[index])));
+        _audioClips.push_back(
+            SFXDatabase::Instance()->GetObjectByID(SerializationHelper::Deserialize<int>(fields[index])));
 }
 
 void SFXSub::LinkToActions(ActionByElement& actionByElement) {

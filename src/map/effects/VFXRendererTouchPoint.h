@@ -8,7 +8,10 @@ namespace velmora {
 class VFXLayering;
 
 /// The renderer side of an entity that shows nothing but its effect.
-class VFXRendererTouchPoint final : public Component, public IEntitySub, public IListenToRecordRead, public IRendererTouchpoint {
+class VFXRendererTouchPoint final : public Component,
+                                    public IEntitySub,
+                                    public IListenToRecordRead,
+                                    public IRendererTouchpoint {
 public:
     std::string Serialize(ESerializationType serializationType) override;
     void Deserialize(std::string_view data, ESerializationType serializationType) override;

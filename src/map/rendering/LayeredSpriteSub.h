@@ -14,7 +14,7 @@ namespace velmora {
 /// group `i + 1`, so the ink comes first, and depth puts the tinted layers behind it.
 class LayeredSpriteSub final : public Component,
                                public IEntitySub,
- public IListenToRecordRead,
+                               public IListenToRecordRead,
                                public IIndividuallyRecolourable,
                                public IListenToShift {
 public:

@@ -60,7 +60,8 @@ AssetRef<Sprite> SpriteReference::Find() const {
 
 void ReadValue(const DataNode& node, SpriteReference& reference) {
     reference = SpriteReference::FromKey(node.AsText());
-    if (!reference.SubObjectName.empty() && !reference.Find()) node.Fail(fmt::format("there is no sprite \"{}\"", node.AsText()));
+    if (!reference.SubObjectName.empty() && !reference.Find())
+        node.Fail(fmt::format("there is no sprite \"{}\"", node.AsText()));
 }
 
 }  // namespace velmora

@@ -7,7 +7,8 @@ namespace velmora::inline engine {
 void GradingProfile::Describe(Fields<GradingProfile>& fields) {
     fields.Add("multiply", &GradingProfile::multiply)
         .Add("add", &GradingProfile::add)
-        .Add("vignette", &GradingProfile::vignette).Add("lamps", &GradingProfile::lamps);
+        .Add("vignette", &GradingProfile::vignette)
+        .Add("lamps", &GradingProfile::lamps);
 }
 
 void Grading::Describe(Fields<Grading>& fields) {
