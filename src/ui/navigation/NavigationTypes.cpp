@@ -6,6 +6,7 @@
 #include "ui/navigation/links/AutoScrollItem.h"
 #include "ui/navigation/links/ControllerNavigationListLinker.h"
 #include "ui/navigation/links/ListFeeders.h"
+#include "ui/navigation/screens/FolderMapsListLinker.h"
 #include "ui/navigation/screens/LevelSelectControllerNavigation.h"
 #include "ui/navigation/screens/PopUpControllerNavigation.h"
 #include "ui/navigation/screens/SettingsControllerNavigation.h"
@@ -20,7 +21,8 @@ void RegisterNavigationTypes(TypeRegistry& types) {
     types.Add<ControllerNavigationLinkItem, ControllerNavigationListLinker, ControllerNavigationLinkChildrenList,
               GridLayoutGroupNavigationLink, AutoScrollItem>();
     types.Add<SubMenuItem, SubMenuItemGroup, SubMenuTabs, TabControllerNavigation, ControllerNavigationTrackDefault>();
-    types.Add<LevelSelectControllerNavigation, PopUpControllerNavigation, SettingsControllerNavigation>();
+    types.Add<FolderMapsListLinker, LevelSelectControllerNavigation, PopUpControllerNavigation,
+              SettingsControllerNavigation>();
 }
 
 }  // namespace velmora

@@ -15,22 +15,27 @@ constexpr float SIDEWAYS_COST = 3;
 /// Decides between controls that are equally far by their edges.
 constexpr float OFF_CENTRE_COST = 0.05f;
 
+bool IsVertical(ENavigation direction) {
+    return direction == ENavigation::Up || direction == ENavigation::Down;
+}
+
 Box BoundsOf(const Control& control) {
     return Rect::Of(control.Object()).ScreenBounds();
 }
 
 /// The box as it lies once the screen is turned so that the direction points along x.
 Box Facing(const Box& box, ENavigation direction) {
-    const bool isVertical = direction == ENavigation::Up || direction == ENavigation::Down;
     const float sign = direction == ENavigation::Up || direction == ENavigation::Right ? 1 : -1;
-    const auto turn = [&](Vec2 point) { return sign * (isVertical ? Vec2(point.y, point.x) : point); };
+    const auto turn = [&](Vec2 point) { return sign * (IsVertical(direction) ? Vec2(point.y, point.x) : point); };
     return Box::Between(turn(box.min), turn(box.max));
 }
 
-float CostOfMove(const Box& from, const Box& to) {
+float CostOfMove(const Box& from, const Box& to, bool isVertical) {
     if (to.Centre().x <= from.max.x || to.min.x <= from.min.x) return UNREACHABLE;
     const float ahead = std::max(to.min.x - from.max.x, 0.0f);
     const float aside = std::max({to.min.y - from.max.y, from.min.y - to.max.y, 0.0f});
+    // Up and down reach every other row, so left and right need not leap between rows.
+    if (!isVertical && aside > ahead) return UNREACHABLE;
     return ahead + SIDEWAYS_COST * aside + OFF_CENTRE_COST * glm::distance(from.Centre(), to.Centre());
 }
 
@@ -38,6 +43,7 @@ float CostOfMove(const Box& from, const Box& to) {
 
 void NavigationArea::MoveSelection(const Control& from, ENavigation direction) const {
     const Box start = Facing(BoundsOf(from), direction);
+    const bool isVertical = IsVertical(direction);
     const auto* const ownList = from.GetComponentAbove<ScrollView>();
 
     // What has scrolled out of a list lies further off than the buttons under that list, yet comes before them.
@@ -45,8 +51,7 @@ void NavigationArea::MoveSelection(const Control& from, ENavigation direction) c
     std::pair best{true, UNREACHABLE};
     for (Control* candidate : GetComponentsBelow<Control>()) {
         if (!CanReach(from, *candidate)) continue;
-        const float cost = CostOfMove(start, Facing(BoundsOf(*candidate), direction));
-        const bool isVertical = direction == ENavigation::Up || direction == ENavigation::Down;
+        const float cost = CostOfMove(start, Facing(BoundsOf(*candidate), direction), isVertical);
         const bool isAlongList = ownList && candidate->GetComponentAbove<ScrollView>() == ownList &&
                                  ownList->Scrolls(isVertical ? EAxis::Vertical : EAxis::Horizontal);
         if (const std::pair rank{!isAlongList, cost}; cost != UNREACHABLE && rank < best) {

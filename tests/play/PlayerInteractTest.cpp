@@ -1,0 +1,104 @@
+#include "engine/input/Devices.h"
+#include "engine/render/Camera.h"
+#include "harness/Maps.h"
+#include "input/InputManager.h"
+#include "map/entities/Entity.h"
+#include "map/entities/TagSub.h"
+#include "map/rendering/IRendererTouchpoint.h"
+#include "map/shifts/Shift.h"
+#include "ui/UIAssistant.h"
+
+namespace velmora {
+namespace {
+
+/// Counts the clicks that reach its object.
+class ClickCounter final : public Component, public IListenToClick {
+public:
+    void OnClick() override { ++clicks; }
+    bool IsVisiblyInteractable(bool) const override { return isWanted; }
+    int Take() { return std::exchange(clicks, 0); }
+
+    int clicks = 0;
+    /// As an objective that has not been found.
+    bool isWanted = false;
+};
+
+/// Two things on one spot, in test play.
+struct Stack {
+    explicit Stack(Journey& game) {
+        OpenEditor(game);
+        const Ref<Entity> first = Place(game, "barrel", {2, 0.1f});
+        const Ref<Entity> second = Place(game, "barrel", {2, 0});
+        back = first->Object().AddComponent<ClickCounter>();
+        front = second->Object().AddComponent<ClickCounter>();
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        point = ScreenPointOn(first);
+    }
+
+    std::pair<int, int> TakeClicks() const { return {front->Take(), back->Take()}; }
+
+    Ref<ClickCounter> front;
+    Ref<ClickCounter> back;
+    Vec2 point;
+};
+
+constexpr std::pair FRONT{1, 0};
+constexpr std::pair BACK{0, 1};
+constexpr std::pair NEITHER{0, 0};
+
+TEST(PlayerInteract, ClicksTheFrontThingUnlessItYieldsOrAnObjectiveIsBehindIt) {
+    Play([](Journey& game) {
+        const Stack stack(game);
+        const auto expectEveryDeviceToReach = [&](std::pair<int, int> expected) {
+            game.player.Click(stack.point);
+            EXPECT_EQ(stack.TakeClicks(), expected);
+            game.player.Tap(stack.point);
+            EXPECT_EQ(stack.TakeClicks(), expected);
+            game.player.PenTap(stack.point);
+            EXPECT_EQ(stack.TakeClicks(), expected);
+        };
+        expectEveryDeviceToReach(FRONT);
+        stack.back->isWanted = true;
+        expectEveryDeviceToReach(BACK);
+        stack.back->isWanted = false;
+        stack.front->GetComponent<TagSub>()->Tags.emplace_back("Doors");
+        expectEveryDeviceToReach(BACK);
+        game.Make(R"({"Rect": {}, "Image": {}})", UIAssistant::CanvasObject());
+        expectEveryDeviceToReach(NEITHER);
+    });
+}
+
+TEST(PlayerInteract, TheGamepadsCursorClicksWhatIsUnderItAndBringsItsOwnPrompt) {
+    Play([](Journey& game) {
+        const Stack stack(game);
+        game.player.Press(EGamepadButton::LeftStick);
+        for (int frame = 0; frame < 120 && glm::distance(Devices::Mouse().Position(), stack.point) > 4; ++frame) {
+            game.player.SetLeftStick(glm::normalize(stack.point - Devices::Mouse().Position()) * 0.6f);
+        }
+        game.player.SetLeftStick({});
+        game.player.Press(EGamepadButton::South);
+        EXPECT_EQ(stack.TakeClicks(), FRONT);
+        game.StepSeconds(0.3f);
+        game.Screenshot("gamepad-cursor");
+    });
+}
+
+TEST(PlayerInteract, NothingIsClickedWhileTheMapShifts) {
+    Play([](Journey& game) {
+        const Stack stack(game);
+        Shift::AddShiftMode(EShiftType::Night);
+        Shift::ShiftToNext(1, 1);
+        for (int moment = 0; moment < 3; ++moment) {
+            game.StepSeconds(0.5f);
+            game.player.Click(stack.point);
+            EXPECT_EQ(stack.TakeClicks(), NEITHER);
+        }
+        game.StepUntil([] { return !Shift::IsShifting(); });
+        game.player.Click(stack.point);
+        EXPECT_EQ(stack.TakeClicks(), FRONT);
+    });
+}
+
+}  // namespace
+
+}  // namespace velmora
