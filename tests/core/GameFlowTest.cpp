@@ -1,0 +1,121 @@
+#include "core/audio/SoundManager.h"
+#include "core/flow/LoadAssistant.h"
+#include "core/flow/LoadingScreen.h"
+#include "core/flow/PlaymodeChanger.h"
+#include "editor/tools/grid/GridRenderer.h"
+#include "engine/render/Camera.h"
+#include "harness/Maps.h"
+#include "input/InputManager.h"
+#include "map/files/CurrentMapData.h"
+#include "map/files/MapSerializer.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+
+constexpr const char* AUTOSAVE = "SavedCreations/AutoSavedMap.arctct";
+
+struct Mode {
+    std::string interface;
+    EInputMode input;
+    std::string music;
+
+    bool operator==(const Mode&) const = default;
+    friend void PrintTo(const Mode& mode, std::ostream* out) {
+        *out << mode.interface << ", " << static_cast<int>(mode.input) << ", " << mode.music;
+    }
+};
+
+Mode CurrentMode() {
+    std::string shown;
+    for (const char* root : {"Architect UI", "Play UI", "Architect Play UI"}) {
+        if (Scene::Find(root)->IsActive()) shown += fmt::format("[{}]", root);
+    }
+    return {shown, InputManager::Instance()->CurrentInputMode(), SoundManager::Instance()->Music()->AssetName()};
+}
+
+std::string MapWithBarrelAt(Journey& game, Vec2 position) {
+    OpenEditor(game);
+    Place(game, "barrel", position);
+    return MapSerializer::MapText();
+}
+
+TEST(TestPlay, SwapsInterfaceInputAndMusicAndKeepsTheGridAndAutosaveAcrossVisits) {
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        const Mode editing{"[Architect UI]", EInputMode::Architect, "drawing-board"};
+        OpenEditor(game);
+        EXPECT_EQ(CurrentMode(), editing);
+        if (!GridRenderer::GridEnabled()) game.player.Press(EKey::LeftCtrl, EKey::G);
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        game.StepSeconds(1);
+        EXPECT_EQ(CurrentMode(), (Mode{"[Play UI][Architect Play UI]", EInputMode::Gameplay, "day"}));
+        SwitchTo(game, EGameState::Architect);
+        game.StepSeconds(1);
+        EXPECT_EQ(CurrentMode(), editing);
+        EXPECT_TRUE(GridRenderer::GridEnabled());
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        LoadAssistant::LoadSceneByType(ESceneType::MainMenu, true);
+        game.WaitUntilLoaded();
+        EXPECT_FALSE(PlaymodeChanger::Instance());
+        ASSERT_TRUE(remove(machine.Path(AUTOSAVE)));
+
+        OpenEditor(game);
+        EXPECT_TRUE(GridRenderer::GridEnabled());
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_THAT(machine.Files(), Contains(AUTOSAVE));
+    });
+}
+
+TEST(TestPlay, OfAnEmptyMapLeavesTheCameraUsable) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        game.player.Hold(EKey::D, 0.5f);
+        game.player.TurnWheel(-2);
+        game.StepSeconds(0.5f);
+        EXPECT_GT(Camera::Main()->Position().x, 0.5f);
+        EXPECT_LT(Camera::Main()->Position().x, 100);
+        EXPECT_TRUE(std::isfinite(Camera::Main()->Size()));
+    });
+}
+
+TEST(Play, KeepsTheCameraNearTheMapAndTheEditorDoesNot) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Place(game, "barrel", {3, 0});
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        game.player.Hold(EKey::D, 3);
+        EXPECT_NEAR(Camera::Main()->Position().x, 5, 0.1);
+        SwitchTo(game, EGameState::Architect);
+        game.player.Hold(EKey::D, 3);
+        EXPECT_GT(Camera::Main()->Position().x, 6);
+    });
+}
+
+TEST(MapLoad, ThatIsOvertakenAtAnyMomentLeavesOnlyTheLaterMap) {
+    Play([](Journey& game) {
+        const std::string first = MapWithBarrelAt(game, {1, 1});
+        const std::string second = MapWithBarrelAt(game, {2, 2});
+        for (const bool changeScene : {true, false}) {
+            for (int frames = 0; frames < 16; ++frames) {
+                SCOPED_TRACE(fmt::format("after {} frames, changing the scene: {}", frames, changeScene));
+                LoadAssistant::LoadMap(LoadAssistant::MapContent{first}, changeScene, EGameState::Playmode);
+                game.Step(frames);
+                LoadAssistant::LoadMap(LoadAssistant::MapContent{second}, changeScene, EGameState::Playmode);
+                game.WaitUntilLoaded();
+                EXPECT_FALSE(MapSerializer::IsReading());
+                game.Step(10);
+                ASSERT_EQ(Entities().size(), 1u);
+                EXPECT_EQ(Vec2(Entities().front()->Position()), Vec2(2, 2));
+                EXPECT_EQ(CurrentMapData::ObjectCount(), 1);
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace velmora

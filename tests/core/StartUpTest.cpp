@@ -1,0 +1,106 @@
+#include "core/audio/SoundManager.h"
+#include "core/flow/GameInit.h"
+#include "core/flow/LoadAssistant.h"
+#include "core/flow/LoadingScreen.h"
+#include "core/storage/OptionKeys.h"
+#include "core/storage/PlaytimeTracker.h"
+#include "core/storage/SaveData.h"
+#include "engine/gui/graphics/Image.h"
+#include "engine/gui/graphics/Text.h"
+#include "harness/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* SETTINGS = "Saves/data";
+
+void EnterEditor(Journey& game) {
+    game.player.Click("Ways In/Editor");
+    game.WaitUntilLoaded();
+    ASSERT_EQ(LoadAssistant::ActiveSceneType(), ESceneType::Architect);
+}
+
+TEST(StartUp, ShowsARisingBarAndItsStepsAndThenTheMainMenu) {
+    Installation machine;
+    machine.Launch([&](Journey& game) {
+        game.StepUntil(LoadingScreen::IsOpen);
+        const auto* bar = Scene::Find("Loading Screen/Fill")->GetComponent<Image>();
+        const auto* info = Scene::Find("Loading Screen/Info")->GetComponent<Text>();
+        std::vector<float> progress;
+        OrderedSet<std::string> steps;
+        game.StepUntil([&] {
+            progress.push_back(bar->Fill());
+            if (steps.Add(info->Value()) && steps.size() == 5) game.Screenshot("window-loading");
+            return GameInit::Initialized();
+        });
+        EXPECT_TRUE(std::ranges::is_sorted(progress));
+        EXPECT_LT(progress.front(), 0.2f);
+        EXPECT_EQ(progress.back(), 1);
+        EXPECT_GE(steps.size(), 8u);
+
+        game.WaitUntilLoaded();
+        EXPECT_TRUE(Scene::Find("Main Menu"));
+        EXPECT_THAT(machine.Files(), Not(testing::Contains(SETTINGS)));
+        game.StepSeconds(SaveData::SAVE_DELAY);
+        const std::string settings = machine.Read(SETTINGS);
+        EXPECT_EQ(std::ranges::count(settings, '\n'), 4);
+        EXPECT_THAT(settings, HasSubstr("0;0.5%2;0.5%1;0.5%5;0.5%6;0.5%"));
+    });
+}
+
+TEST(Settings, AndPlaytimeSurviveASuddenQuitAndOneGarbledEntry) {
+    Installation machine;
+    machine.Play([](Journey& game) {
+        EnterEditor(game);
+        game.StepSeconds(2);
+        SaveData::SetFloat(ESliderOptions::MusicVolume, 0.1f);
+        SaveData::SetFloat(ESliderOptions::FXVolume, 0.25f);
+        SaveData::SetString("Motto", "Look closer");
+        game.player.CloseWindow();
+    });
+    std::string settings = machine.Read(SETTINGS);
+    machine.Write(SETTINGS, settings.replace(settings.find("0.25"), 4, "loud"));
+
+    machine.Play([](Journey&) {
+        EXPECT_NEAR(SoundManager::GetVolume(SoundManager::MusicVolume), -20, 0.01);
+        EXPECT_EQ(SaveData::GetFloat(ESliderOptions::FXVolume), 0.5f);
+        EXPECT_EQ(SaveData::GetString("Motto"), "Look closer");
+        EXPECT_NEAR(PlaytimeTracker::GetPlaytime(), 2, 1.5);
+    });
+}
+
+TEST(Settings, ThatAreResetStayReset) {
+    Installation machine;
+    machine.Play([](Journey& game) {
+        EnterEditor(game);
+        SaveData::ClearData();
+    });
+    EXPECT_THAT(machine.Read(SETTINGS), Not(HasSubstr(PlaytimeTracker::PLAYTIME_KEY)));
+}
+
+TEST(Settings, AreNotErasedByAQuitBeforeTheyWereRead) {
+    Installation machine;
+    machine.Write(SETTINGS, "1>Coins;7%\n0>\n0>\n0>\n");
+    machine.Launch([](Journey& game) { game.Step(); });
+    EXPECT_THAT(machine.Read(SETTINGS), HasSubstr("Coins;7%"));
+}
+
+TEST(Settings, AreWrittenAgainAfterAFailedWrite) {
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        machine.Write("Saves", "a file in the folder's place");
+        game.ExpectError("Unable to write save data");
+        game.StepSeconds(SaveData::SAVE_DELAY + 1);
+
+        remove(machine.Path("Saves"));
+        SaveData::SetInt("Coins", 7);
+        game.StepSeconds(SaveData::SAVE_DELAY + 1);
+        EXPECT_THAT(machine.Read(SETTINGS), HasSubstr("Coins;7%"));
+    });
+}
+
+}  // namespace
+}  // namespace velmora
