@@ -9,10 +9,6 @@
 
 namespace velmora {
 
-inline namespace engine {
-class Collider;
-}
-
 class AutoOrderInLayer;
 
 /// Lets an entity lie in the container segment that is under it, in each shift, and shows it only while that segment is
@@ -41,6 +37,7 @@ public:
     /// Takes the segment that its record names.
     void ForciblyLinkFromList(const std::vector<Ref<ContainerSegment>>& segments, EShiftMode mode);
 
+    /// Also of what it holds itself.
     void RecalculateVisibility();
     void SceneObjectSetActiveForward(bool active);
 
@@ -72,30 +69,33 @@ private:
     void OnDestroy() override;
 
     Routine DelayedStart();
-    Routine LinkToContainer(EShiftMode mode, int containerIndex);
+    void LinkToContainers();
+    ContainerSub* FindLoadedContainer(int index) const;
     bool IsPending() const { return _loadedContainerIndex.has_value(); }
     std::string SerializePending() const;
 
     void OnMoved();
     void OnPivotChange(float change, bool duringShift);
-    void KeepOutOfShiftWithoutContainer(const ContainerSegment& segment, EShiftMode mode);
+    void RememberLinksBeforePlay();
     void RestoreLinksAfterPlay(EGameState previous, EGameState newState);
 
     void Link(EShiftMode mode, ContainerSegment* segment, EContainerState visibleState);
+    void LinkOnlyIn(EShiftMode mode, ContainerSegment* segment, EContainerState visibleState);
+    void CollapseOnto(EShiftMode mode);
+    /// Brings segments, subscriptions and the draw order in line with the links, after any change to those.
     void RefreshBindings();
+    void BreakCircles();
     void BindDelegates(ContainerSegment& segment, EShiftMode mode);
     void UnbindDelegates(const Binding& binding);
     void RefreshSortingGroup() const;
 
     void StateChanged(ContainerSegment* segment);
-    bool MatchesSegmentState() const;
     bool RecalculateVisibilityWithParentalCheck() const;
 
     Links _links;
     /// A walker changes its links in play, but the map keeps those from before.
     std::optional<Links> _linksBeforePlay;
     std::vector<Binding> _bindings;
-    Ref<Collider> _linkedCollider;
     ShiftableValue<int> _loadedSegmentIndex;
     /// Present until the containers that its record names have been found.
     std::optional<ShiftableValue<int>> _loadedContainerIndex;

@@ -60,6 +60,7 @@ public:
     int GetSortingLayerID() const override { return _sortingLayer; }
     void SetSortingLayerID(int layerID) override;
     void SendToRenderLayer(std::string_view layerName) override;
+    int ObjectLayer() const { return _objectLayer; }
     void SendToObjectLayer(int layerId) override;
 
     bool GetIsFlipped() const override { return _isFlipped; }
@@ -100,13 +101,14 @@ private:
     void OnStart() override;
 
     bool HasSegment(int index) const { return index >= 0 && index < std::ssize(SegmentedSpriteData); }
-    void ForEachRenderer(const std::function<void(SpriteRenderer&)>& visit) const;
+    ContainerSub* LinkedContainer() const;
     void ConvertLegacyColours();
     void SetShown(bool shown);
     /// Brings every renderer in line with the colours, the layers and the switches that are kept here.
     void Refresh() const;
     void TakeOverPart(const SegmentReferenceData& part, SceneObject& segmentObject, Vec3 moveOffset) const;
     void MirrorPart(const SegmentReferenceData& part) const;
+    void ApplySortingOrders() const;
     Box ClosedFrame() const;
 
     Colour _tint = Colour::WHITE;

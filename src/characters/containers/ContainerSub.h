@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "characters/PastedComponent.h"
 #include "characters/containers/ContainerSegment.h"
 #include "characters/containers/IHaveOrphanedChildren.h"
 #include "core/flow/GameState.h"
-#include "core/util/IndexedComponent.h"
 #include "map/shifts/IListenToShift.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ class Entity;
 
 /// Makes an entity something that opens, segment by segment, on the things that it holds. Its `ContainerSpriteSub`
 /// draws it.
-class ContainerSub final : public IndexedComponent<ContainerSub>,
+class ContainerSub final : public PastedComponent<ContainerSub>,
                            public IEntitySub,
                            public IListenToRecordRead,
                            public IHaveOrphanedChildren,
@@ -30,6 +30,8 @@ public:
     void SetSortingGroup(int group) { _sortingGroup = group; }
     /// How far in the draw order its front parts come after its back parts.
     int GetDeepFrontOffset();
+    /// What is drawn between its parts has changed.
+    void RefreshDrawOrder();
 
     /// Makes the segments out of the sprite component's objects and gives them their outlines, unless that is done.
     void PerformStartSetup();
@@ -81,12 +83,11 @@ private:
     void ForceCloseOnPlay(EGameState previous, EGameState newState);
 
     std::vector<Ref<ContainableSub>> HeldInCurrentMode() const;
-    void ObjectAttached(SceneObject* object, EShiftMode mode, bool includeInGroup);
+    void ObjectAttached(SceneObject* object);
     void ObjectDetached(SceneObject* object);
     void MarkOrderDirty();
     void ForgetDeepFrontOffset();
 
-    void ReadIndex(std::string_view tail, ESerializationType serializationType);
     void ReadNestedRecords(std::string_view tail);
     Routine LinkSubEntity(Ref<Entity> entity);
 
@@ -98,8 +99,6 @@ private:
     bool _isSetUp = false;
     Ref<AutoOrderInLayer> _autoOrderInLayer;
     std::string _unconsumedColliderData;
-    int _stillSpawningChildCount = 0;
-    OrderedSet<Ref<SceneObject>> _spawnedChildren;
     std::optional<int> _bufferedDeepFrontOffset;
     bool _isMeasuringDeepFrontOffset = false;
     std::optional<int> _cachedSegmentLayer;

@@ -19,6 +19,8 @@ public:
     StructureSub* LinkedStructure() const;
 
     void Link(StructureSub& building, EStructureAddonCategory category);
+    /// Links it to the building that its record names, if that exists. It does so by itself once all records are read.
+    void LinkFromRecord();
     /// Forgets the building without telling it.
     void Detach();
     /// Has the building let go of all its add-ons of this category.
@@ -33,7 +35,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    Routine Tie();
+    Routine LinkOnceAllIsRead();
     StructureSub* FindStructure() const;
     Vec2 OffsetFromStructure() const;
     void Moved();

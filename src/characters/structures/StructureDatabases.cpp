@@ -2,6 +2,7 @@
 
 #include "characters/structures/StructureSub.h"
 #include "core/util/Log.h"
+#include "ui/windows/UIWindow.h"
 
 namespace velmora {
 namespace {
@@ -55,6 +56,15 @@ EStructureSegmentType StructureBaseData::GetFloorVersionOf(EStructureSegmentType
 
 void StructureBaseDataDatabase::Describe(Fields<StructureBaseDataDatabase>& fields) {
     fields.Inherit<ObjectDatabase>().Add("_structureEditorWindow", &StructureBaseDataDatabase::_structureEditorWindow);
+}
+
+void StructureBaseDataDatabase::OpenStructureEditor(StructureSub&, StructureSub&) const {
+    if (!_structureEditorWindow) {
+        return Log::PostLog(ESeverity::Error,
+                            "Structure editor window was not set (in StructureBaseDataDatabase with name {0})!",
+                            AssetName());
+    }
+    UIWindow::Open(_structureEditorWindow);
 }
 
 AssetRef<AddonCollection> AddonCollectionGroupDatabase::CollectionFor(EStructureBaseType baseType,

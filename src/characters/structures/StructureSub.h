@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/PastedComponent.h"
 #include "characters/containers/ContainerSpriteSub.h"
 #include "characters/structures/StructureSettings.h"
-#include "core/util/IndexedComponent.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ class StructureSegmentElement;
 
 /// Makes a container a building: its segments are storeys that open and close together, its parts can be exchanged for
 /// variants, and its windows, doors and chimneys are entities of their own.
-class StructureSub final : public IndexedComponent<StructureSub>,
+class StructureSub final : public PastedComponent<StructureSub>,
                            public IEntitySub,
                            public IListenToRecordRead,
                            public IAppearInContextMenu {
@@ -73,7 +73,7 @@ public:
     StructureStegmentStateChangedEvent OnSegmentStateChanged;
 
 private:
-    void OnStart() override { SetUp(); }
+    void OnStart() override;
     void OnDestroy() override;
 
     void SetUp();
@@ -81,21 +81,22 @@ private:
     void SegmentStateChanged(ContainerSegment* segment, EContainerState state);
     void OnContainerMirrored() const;
 
-    void ReplaceSegmentAtIndexWith(const StructurePartSettingData& part, const StructureSegmentElement& element,
-                                   const StructureSegment& variant, EReplacementMode replacementMode);
-    void TakeAddonSlots(const StructurePartSettingData& part, const StructureSegmentElement& element,
-                        const StructureSegment& variant);
+    Routine ReplaceSegmentAtIndexWith(StructurePartSettingData part, AssetRef<StructureSegmentElement> element,
+                                      EReplacementMode replacementMode);
+    /// Gives the categories whose slots have changed.
+    std::vector<EStructureAddonCategory> TakeAddonSlots(const StructureSegment& variant, Vec2 segmentSlot);
+    Routine RenewAddons(EStructureAddonCategory category);
     std::vector<AddonSub*> AddonsOf(EStructureAddonCategory category) const;
     std::vector<AddonSub*> DetachAddons(EStructureAddonCategory category);
     void SpawnAddonAtSlot(const EntityData& entityData, std::size_t slotIndex, EStructureAddonCategory category);
 
-    void ReadAddonSettings(std::string_view text);
+    /// Gives the number of add-ons that belong to them.
+    int ReadAddonSettings(std::string_view text);
 
     EStructureBaseType _baseID = EStructureBaseType::Invalid;
     StructurePartSettingBySegmentType _partSettings;
     AddonSettingsByCategory _addonSettings;
     Ref<ContainerSpriteSub> _containerSpriteSub;
-    int _stillSpawningAddonCount = 0;
     /// Counts the choices, so that one which is still waiting can tell that it has been overtaken.
     OrderedMap<EStructureAddonCategory, int> _addonChoices;
 };

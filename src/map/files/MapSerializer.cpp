@@ -9,6 +9,7 @@
 #include "core/storage/FileAccessAssistant.h"
 #include "core/storage/OptionKeys.h"
 #include "core/storage/SaveData.h"
+#include "core/util/IndexedComponent.h"
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
 #include "engine/scene/Scene.h"
@@ -203,6 +204,7 @@ void MapSerializer::CancelRead() {
 void MapSerializer::AnnounceRead(const std::string& path) {
     CancelRead();
     _isReading = true;
+    FlushAllReplacements();
     OnMapLoadStarted.Raise(path);
 }
 
