@@ -1,0 +1,284 @@
+#include "core/audio/SoundManager.h"
+#include "core/flow/PlaymodeChanger.h"
+#include "core/storage/OptionKeys.h"
+#include "core/storage/SaveData.h"
+#include "engine/gui/controls/Dropdown.h"
+#include "engine/gui/controls/Slider.h"
+#include "engine/gui/events/GuiSelection.h"
+#include "engine/gui/graphics/Text.h"
+#include "engine/platform/Display.h"
+#include "engine/scene/Scene.h"
+#include "harness/Journey.h"
+#include "input/InputManager.h"
+#include "ui/menu/Credits.h"
+#include "ui/popups/UIPopUp.h"
+#include "ui/settings/Options.h"
+#include "ui/text/ReplaceInputStrings.h"
+#include "ui/windows/UIWindow.h"
+
+namespace velmora {
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr float SETTLE_SECONDS = 0.4f;
+
+template <class T>
+T& The(std::string_view path) {
+    return *Ref(Ref(Scene::Find(path))->GetComponent<T>());
+}
+
+std::string TopWindow() {
+    return UIWindow::Top() ? UIWindow::Top()->Object().Name() : "";
+}
+
+void Click(Journey& game, std::string_view path) {
+    game.player.Click(path);
+    game.StepSeconds(SETTLE_SECONDS);
+}
+
+void Press(Journey& game, auto key) {
+    game.player.Press(key);
+    game.StepSeconds(SETTLE_SECONDS);
+}
+
+/// Clicks what shows that text below the object.
+void ClickText(Journey& game, std::string_view below, std::string_view words) {
+    for (Text* text : Ref(Scene::Find(below))->GetComponentsBelow<Text>()) {
+        if (text->Value() != words) continue;
+        text->Object().SetName("Wanted");
+        Click(game, fmt::format("{}/Wanted", below));
+        return;
+    }
+    FAIL() << "Nothing says " << words;
+}
+
+void Choose(Journey& game, std::string_view row, std::string_view option) {
+    Click(game, fmt::format("{}/Dropdown", row));
+    ClickText(game, row, option);
+}
+
+TEST(Agreement, OpensOverABlockedMenuOnTheFirstStartOnly) {
+    Installation machine;
+    machine.Launch([](Journey& game) {
+        game.WaitUntilLoaded();
+        game.StepSeconds(SETTLE_SECONDS);
+        ASSERT_EQ(TopWindow(), "Agreement");
+        EXPECT_ANY_THROW(game.player.Reach("Settings"));
+        game.Screenshot("window-agreement");
+        Click(game, "Agree");
+        game.Screenshot("main-menu");
+    });
+    EXPECT_THAT(machine.Read("Saves/data"), HasSubstr("TrueNoob;False"));
+    machine.Launch([](Journey& game) {
+        game.WaitUntilLoaded();
+        game.StepSeconds(SETTLE_SECONDS);
+        EXPECT_EQ(TopWindow(), "");
+    });
+}
+
+TEST(MainMenu, KeepsItsButtonsWithinReachFromNarrowToWideScreens) {
+    Play([](Journey& game) {
+        Options::SetLanguage(1);
+        for (const auto& [size, name] : {std::pair(Vec2i(1024, 768), "narrow"), {Vec2i(1680, 720), "wide"}}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            game.Step(2);
+            for (const char* button : {"Editor", "Campaign", "Online Maps", "Quit", "Settings", "Credits"}) {
+                EXPECT_TRUE(Box({}, size).Contains(The<Rect>(button).ScreenBounds())) << button;
+                EXPECT_NO_THROW(game.player.Reach(button)) << button;
+            }
+            game.player.MoveTo("Mill");
+            game.StepSeconds(1);
+            game.Screenshot(fmt::format("main-menu-{}", name));
+        }
+    });
+}
+
+TEST(Settings, VolumeAndLanguageChangeAtOnceAndOutlastARestart) {
+    const auto expectChanges = [](Journey& game) {
+        EXPECT_EQ(The<Text>("Campaign/Label").Value(), "Campaña");
+        Click(game, "Sound Tab");
+        EXPECT_EQ(The<Text>("Music/Percentage").Value(), "100");
+        EXPECT_NEAR(SoundManager::GetVolume(SoundManager::MusicVolume), 0, 0.01);
+    };
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        Click(game, "Settings");
+        game.Screenshot("window-settings");
+        Choose(game, "Language", "Español");
+        game.Screenshot("window-settings-spanish");
+        Click(game, "Sound Tab");
+        const Vec2 handle = game.player.Reach("Music/Handle");
+        game.player.Drag(handle, handle + Vec2(300, 0));
+        expectChanges(game);
+    });
+    machine.Play([&](Journey& game) {
+        Click(game, "Settings");
+        expectChanges(game);
+        Click(game, "Reset");
+        EXPECT_EQ(The<Text>("Music/Percentage").Value(), "50");
+        EXPECT_EQ(SaveData::GetInt(EDropdownOptions::Language), 1);
+    });
+}
+
+TEST(Settings, AResolutionTakesEffectOnlyWhenApplied) {
+    static constexpr Vec2i BEFORE{1280, 720};
+    const auto chooseFullHd = [](Journey& game) {
+        Click(game, "Settings");
+        Click(game, "Display Tab");
+        Choose(game, "Resolution", "1920 x 1080");
+    };
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        chooseFullHd(game);
+        Click(game, "Cancel");
+        game.Screenshot("window-pop-up");
+        ClickText(game, "Pop-up", "Discard");
+        EXPECT_EQ(TopWindow(), "");
+        EXPECT_EQ(Display::Size(), BEFORE);
+    });
+    machine.Play([&](Journey& game) {
+        EXPECT_EQ(Display::Size(), BEFORE);
+        chooseFullHd(game);
+        Click(game, "Apply");
+        EXPECT_EQ(Display::Size(), Vec2i(1920, 1080));
+        Click(game, "Cancel");
+        EXPECT_EQ(TopWindow(), "");
+    });
+    machine.Play([](Journey&) { EXPECT_EQ(Display::Size(), Vec2i(1920, 1080)); });
+}
+
+TEST(Settings, TooltipsCanBeSwitchedOffAndEverythingErased) {
+    Installation machine;
+    machine.Play([](Journey& game) {
+        Click(game, "Settings");
+        Click(game, "Tooltips/Toggle");
+        Press(game, EKey::Escape);
+        game.player.MoveTo("Credits");
+        game.StepSeconds(SETTLE_SECONDS);
+        EXPECT_FALSE(Scene::Find("Credits/Tooltip"));
+
+        Click(game, "Settings");
+        Click(game, "Reset All");
+        game.player.Click("Erase");
+        EXPECT_TRUE(Engine::Get().IsQuitting());
+    });
+    EXPECT_THAT(machine.Read("Saves/data"), testing::Not(HasSubstr("TrueNoob")));
+    EXPECT_THAT(machine.Read("Saves/data"), testing::Not(HasSubstr("Playtime")));
+}
+
+TEST(Settings, EscapeClosesAnOpenListBeforeTheWindow) {
+    Play([](Journey& game) {
+        Click(game, "Settings");
+        Click(game, "Language/Dropdown");
+        Press(game, EKey::Escape);
+        EXPECT_FALSE(The<Dropdown>("Language/Dropdown").IsOpen());
+        EXPECT_EQ(TopWindow(), "Settings Window");
+        Press(game, EKey::Escape);
+        EXPECT_EQ(TopWindow(), "");
+    });
+}
+
+TEST(Pause, EscapeClosesOneWindowAtATimeAndTheMenuAsksFirst) {
+    Play([](Journey& game) {
+        game.player.Click("Editor");
+        game.WaitUntilLoaded();
+        PlaymodeChanger::Instance()->SetPlaymode(EGameState::ArchitectPlaymode);
+        game.StepSeconds(SETTLE_SECONDS);
+        Press(game, EKey::Escape);
+        game.Screenshot("window-pause");
+        Click(game, "Pause/Settings");
+        EXPECT_FALSE(Scene::Find("Resume")->IsActive());
+        Press(game, EKey::Escape);
+        EXPECT_EQ(TopWindow(), "Pause");
+        EXPECT_TRUE(Scene::Find("Resume")->IsActive());
+        EXPECT_EQ(InputManager::Instance()->CurrentInputMode(), EInputMode::Menu);
+        Press(game, EKey::Escape);
+        EXPECT_EQ(TopWindow(), "");
+        EXPECT_EQ(InputManager::Instance()->CurrentInputMode(), EInputMode::Gameplay);
+
+        Press(game, EKey::Escape);
+        Click(game, "Pause/Main Menu");
+        ClickText(game, "Pop-up", "Leave");
+        game.WaitUntilLoaded();
+        Click(game, "Settings");
+        Press(game, EKey::Escape);
+        EXPECT_EQ(TopWindow(), "");
+    });
+}
+
+TEST(Gamepad, AloneWorksTheSettingsAndDeclinesToQuit) {
+    Play([](Journey& game) {
+        using enum EGamepadButton;
+        const auto press = [&](std::initializer_list<EGamepadButton> buttons) {
+            for (const EGamepadButton button : buttons) {
+                Press(game, button);
+                ASSERT_TRUE(GuiSelection::Current() && GuiSelection::IsFocusShown());
+            }
+        };
+        press({Down, Up, Left, South});
+        ASSERT_EQ(TopWindow(), "Settings Window");
+        press({Down, South, Right});
+        EXPECT_GT(SaveData::GetFloat(ESliderOptions::MasterVolume), 0.5f);
+        press({East, Down, South});
+        EXPECT_THAT(The<Text>("Controls Page/Help").Value(), HasSubstr("XBOX_RS"));
+        game.Screenshot("window-settings-gamepad");
+        press({East, Up, Up, South, South, Down, South});
+        EXPECT_EQ(SaveData::GetInt(EDropdownOptions::Language), 1);
+        press({East, East});
+        ASSERT_EQ(TopWindow(), "");
+
+        press({Up, Left, Left, South});
+        ASSERT_TRUE(UIPopUp::IsAnyPlainOpen());
+        press({Right, South});
+        EXPECT_FALSE(UIPopUp::IsAnyPlainOpen() || Engine::Get().IsQuitting());
+        game.player.Click(Vec2(640, 400));
+        EXPECT_FALSE(GuiSelection::Current());
+    });
+}
+
+TEST(Credits, AClickDoublesTheirSpeedAndAfterTheEndClosesThem) {
+    Play([](Journey& game) {
+        const auto distanceInASecond = [&] {
+            const float before = The<Rect>("Roll").AnchoredPosition().y;
+            game.StepSeconds(1);
+            return The<Rect>("Roll").AnchoredPosition().y - before;
+        };
+        Click(game, "Credits");
+        const float normal = distanceInASecond();
+        game.player.Click(Vec2(640, 360));
+        EXPECT_NEAR(distanceInASecond(), 2 * normal, 4);
+        game.Screenshot("window-credits");
+        game.StepUntil([] { return !The<Credits>("Credits Window").Play; });
+        game.StepSeconds(1);
+        game.Screenshot("window-credits-end");
+        game.player.Click(Vec2(640, 360));
+        game.StepSeconds(SETTLE_SECONDS);
+        EXPECT_EQ(TopWindow(), "");
+
+        Click(game, "Settings");
+        Press(game, EKey::Escape);
+        EXPECT_EQ(TopWindow(), "");
+        Click(game, "Credits");
+        Press(game, EGamepadButton::East);
+        EXPECT_EQ(TopWindow(), "");
+    });
+}
+
+TEST(ControlNames, AreEverySecondPieceBetweenBrackets) {
+    Play([](Journey&) {
+        for (const auto& [text, expected] : {std::pair("Press <Close> now", "Press Esc now"),
+                                             {"Press <Nothing> now", "Press Nothing now"},
+                                             {"<Close> or <Close>", "Close or Close"},
+                                             {"<Close>", "<Close>"}}) {
+            std::string rewritten = text;
+            ReplaceInputStrings::ReplaceWithInputLoc(rewritten);
+            EXPECT_EQ(rewritten, expected);
+        }
+    });
+}
+
+}  // namespace
+
+}  // namespace velmora
