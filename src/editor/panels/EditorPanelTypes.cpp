@@ -1,7 +1,17 @@
 #include "app/GameTypes.h"
+#include "editor/panels/catalogue/AssetPicker.h"
+#include "editor/panels/catalogue/AssetPickerEntry.h"
+#include "editor/panels/catalogue/AssetPickerMultiEntry.h"
+#include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/catalogue/EntityTagFilterButton.h"
+#include "editor/panels/catalogue/FilterReactions.h"
+#include "editor/panels/catalogue/FilterSceneButton.h"
 
 namespace velmora {
 
-void RegisterEditorPanelTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEditorPanelTypes(TypeRegistry& types) {
+    types.Add<AssetPicker, AssetPickerEntry, AssetPickerMultiEntry, AssetPickerPresetEntry, EntityTagFilterButton,
+              DisableBasedOnFilter, EnableBasedOnFilter, HighlightBasedOnFilter, FilterSceneButton>();
+}
 
 }  // namespace velmora

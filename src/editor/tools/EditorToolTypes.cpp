@@ -1,21 +1,36 @@
 #include "app/GameTypes.h"
+#include "editor/tools/context/ContextDataCollection.h"
 #include "editor/tools/context/ContextMenu.h"
+#include "editor/tools/context/UIContextMenu.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/grid/GridRenderer.h"
 #include "editor/tools/history/ForgetEditsWithTheirMap.h"
+#include "editor/tools/inspector/ArchitectInspectorContent.h"
+#include "editor/tools/inspector/ArchitectInspectorTab.h"
 #include "editor/tools/inspector/MoveInspector.h"
 #include "editor/tools/inspector/ObjectiveInspector.h"
+#include "editor/tools/inspector/UpdateTextByShift.h"
 #include "editor/tools/publishing/MapNameWidgets.h"
 #include "editor/tools/publishing/MapUploadChecks.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/selection/PlaySoundsOnArchitectEvents.h"
 #include "editor/tools/selection/Selectable.h"
+#include "editor/tools/selectmenu/SelectMenu.h"
+#include "editor/tools/selectmenu/SelectMenuCharacterButtons.h"
+#include "editor/tools/selectmenu/SelectMenuColourButton.h"
+#include "editor/tools/selectmenu/SelectMenuLayerButtons.h"
+#include "editor/tools/selectmenu/SelectMenuObjectiveButtons.h"
+#include "editor/tools/selectmenu/SelectMenuStateButtons.h"
 #include "editor/tools/shifts/DisableWhenShiftsEmpty.h"
 #include "editor/tools/shifts/RemoveShiftButton.h"
 #include "editor/tools/shifts/ShiftButton.h"
 #include "editor/tools/toolbar/ChangePlayMode.h"
+#include "editor/tools/toolbar/EditButtons.h"
+#include "editor/tools/toolbar/GridButtons.h"
+#include "editor/tools/toolbar/InteractableWhen.h"
 #include "editor/tools/toolbar/LayerControls.h"
 #include "editor/tools/toolbar/MirrorButtons.h"
+#include "editor/tools/toolbar/PresetButtons.h"
 
 namespace velmora {
 
@@ -23,11 +38,18 @@ void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<ForgetEditsWithTheirMap>();
     types.Add<ArchitectMover, PlaySoundsOnArchitectEvents, Selectable, SelectableLock>();
     types.Add<ArchitectGrid, GridRenderer>();
-    types.Add<MirrorButton, FlipButton>();
-    types.Add<DisplayCurrentLayer, MoveDownLayer, MoveUpLayer>();
-    types.Add<ContextMenu>();
-    types.Add<RemoveShiftButton, ShiftButton, DisableWhenShiftsEmpty, ChangePlayMode>();
-    types.Add<MoveInspector, ObjectiveInspector>();
+    types.Add<ChangePlayMode, UndoButton, RedoButton, CopyButton, CutButton, DeleteButton, PasteButton, ShiftEditButton,
+              ToggleGridButton, ToggleGridSnapButton, InteractableWhenSelected, InteractableWhenInArchitect,
+              InteractableWhenSkinSub, InteractableWhenNoOpenWindows, MoveUpLayer, MoveDownLayer, DisplayCurrentLayer,
+              MirrorButton, FlipButton, SaveAsPresetButton, DeletePresetButton>();
+    types.Add<SelectMenu, SelectMenuPathEditorButton, SelectMenuIdleAnimationButton, SelectMenuCharacterEditorButton,
+              SelectMenuColourButton, SelectMenuMoveThroughLayerButton, SelectMenuResetLayerButton,
+              SelectMenuHintButton, SelectMenuObjectiveButton, SelectMenuLightButton, SelectMenuOpenContainerButton,
+              SelectMenuStructureEditorButton>();
+    types.Add<ContextDataCollection, ContextMenu, UIContextMenu>();
+    types.Add<DisableWhenShiftsEmpty, RemoveShiftButton, ShiftButton>();
+    types.Add<ArchitectInspectorDatabase, ArchitectInspectorContent, ArchitectInspectorTab, MoveInspector,
+              ObjectiveInspector, UpdateTextByShift>();
     types.Add<MapNameDisplay, MapNameField, MapUploadObjectiveLimitCheck, MapUploadProfanityCheck>();
 }
 

@@ -64,9 +64,10 @@ private:
     void OnStart() override;
 
     void Fill();
+    void Listen();
     template <class Tile>
-    Tile* MakeTile(const AssetRef<Template>& source);
-    void Register(CatalogueTile& tile);
+    Tile* MakeTile(const AssetRef<Template>& source, const AssetRef<EntityData>& data);
+    void Register(CatalogueTile& tile, float horizontalOffset = 0);
     void MakeUIElement(const AssetRef<EntityData>& data);
     void MakeMultiUIElement(const AssetRef<EntityData>& data);
     AssetPickerPresetEntry* MakePresetTile(const AssetRef<Template>& source, const Preset& preset);
@@ -77,10 +78,8 @@ private:
     void FilterBasedAssetPickerUpdate(bool worksInSceneSearch);
     void ShowMatchingTiles();
 
-    void RecalculatePageCount();
-    void RecalculateCurrentPage();
+    void RecalculatePages();
     void SnapToPage(int page);
-    void ShowPage(int page);
 
     Ref<TextField> _searchBar;
     Ref<Text> _pageText;

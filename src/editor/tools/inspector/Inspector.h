@@ -11,7 +11,6 @@ class Inspector : public Component {
 public:
     /// Has that object's component link itself, if it has one of the panel's kind.
     virtual void Inspect(SceneObject& object) = 0;
-    virtual void UnlinkAll() = 0;
     virtual bool HasLinks() const = 0;
 };
 
@@ -25,7 +24,6 @@ public:
     void Inspect(SceneObject& object) final {
         if (T* sub = object.GetComponent<T>()) sub->LinkToInspector(*this);
     }
-    void UnlinkAll() final { _subs.clear(); }
     bool HasLinks() const final { return !_subs.empty(); }
 
 protected:

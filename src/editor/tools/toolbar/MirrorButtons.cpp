@@ -1,6 +1,10 @@
 #include "editor/tools/toolbar/MirrorButtons.h"
 
+#include <unordered_set>
+
 #include "characters/skin/SkinSub.h"
+#include "characters/structures/AddonSub.h"
+#include "characters/structures/StructureSub.h"
 #include "core/util/Log.h"
 #include "core/util/MathUtility.h"
 #include "editor/tools/history/ActionTracker.h"
@@ -10,33 +14,60 @@
 #include "map/movement/MovableSub.h"
 
 namespace velmora {
+namespace {
+
+void Perform(std::unique_ptr<TrackedAction> action, ActionList& actions) {
+    actions.emplace_back(std::move(action))->Redo();
+}
+
+void MoveSideways(const Component& component, float distance, ActionList& actions) {
+    const auto* movable = component.GetComponent<MovableSub>();
+    if (!movable) {
+        return Log::PostLog(
+            ESeverity::Warning,
+            "MirrorButton.MirrorSelection :: Attempted to move an object that didn't have a movable sub!");
+    }
+    const Vec2 start = movable->Position();
+    Perform(std::make_unique<MoveAction>(movable, start, start + Vec2(distance, 0)), actions);
+}
+
+void Reflect(const Selectable& selectable, float pivot, ActionList& actions) {
+    if (const IRendererTouchpoint* touchpoint = selectable.GetTouchpoint()) {
+        Perform(std::make_unique<FlipAction>(touchpoint), actions);
+    } else {
+        Log::PostLog(
+            ESeverity::Warning,
+            "MirrorButton.MirrorSelection :: Attempted to flip an object that didn't have a renderer touchpoint!");
+    }
+    const float distance = 2 * (pivot - selectable.Position().x);
+    MoveSideways(selectable, distance, actions);
+    if (const auto* building = selectable.GetComponent<StructureSub>()) {
+        for (const AddonSub* addon : building->AllLinkedAddons()) MoveSideways(*addon, distance, actions);
+    }
+}
+
+/// The selection without the add-ons of selected buildings, which flip with their building and must not do so twice.
+std::vector<Selectable*> IndependentMembers() {
+    std::unordered_set<const SceneObject*> addons;
+    for (const StructureSub* building : ArchitectSelector::SelectedComponents<StructureSub>()) {
+        for (const AddonSub* addon : building->AllLinkedAddons()) addons.insert(&addon->Object());
+    }
+    auto members = ArchitectSelector::SelectedComponents<Selectable>();
+    std::erase_if(members, [&](const Selectable* member) { return addons.contains(&member->Object()); });
+    return members;
+}
+
+}  // namespace
 
 void MirrorButton::MirrorSelection() {
-    const auto selection = ArchitectSelector::SelectedComponents<Selectable>();
+    const std::vector<Selectable*> members = IndependentMembers();
     std::vector<float> columns;
-    for (const Selectable* selectable : selection) columns.push_back(selectable->Position().x);
+    for (const Selectable* member : members) columns.push_back(member->Position().x);
     const float pivot = MathUtility::GetCenterFromValuesMinMax(columns);
 
-    // Every place is noted before anything moves, since a mirrored building takes its add-ons along.
     ActionList actions;
-    for (const Selectable* selectable : selection) {
-        if (const IRendererTouchpoint* touchpoint = selectable->GetTouchpoint()) {
-            actions.push_back(std::make_unique<FlipAction>(touchpoint));
-        } else {
-            Log::PostLog(
-                ESeverity::Warning,
-                "MirrorButton.MirrorSelection :: Attempted to flip an object that didn't have a renderer touchpoint!");
-        }
-        if (const auto* movable = selectable->GetComponent<MovableSub>()) {
-            const Vec2 start = movable->Position();
-            const Vec2 end{MathUtility::ReflectValueAcrossPivot(pivot, start.x), start.y};
-            actions.push_back(std::make_unique<MoveAction>(movable, start, end));
-        } else {
-            Log::PostLog(ESeverity::Warning,
-                         "MirrorButton.MirrorSelection :: Attempted to move an object that didn't have a movable sub!");
-        }
-    }
-    ActionTracker::Perform(std::move(actions));
+    for (const Selectable* member : members) Reflect(*member, pivot, actions);
+    ActionTracker::RegisterAction(std::move(actions));
 }
 
 void FlipButton::OnPressed() {

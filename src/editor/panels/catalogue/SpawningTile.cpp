@@ -1,0 +1,60 @@
+#include "editor/panels/catalogue/SpawningTile.h"
+
+#include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/history/LifetimeActions.h"
+#include "editor/tools/selection/ArchitectMover.h"
+#include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/gui/controls/ScrollView.h"
+#include "engine/gui/layout/Rect.h"
+#include "ui/widgets/PointerEvents.h"
+
+namespace velmora {
+
+void SpawningTile::OnPointerExit(const PointerEvent& event) {
+    CatalogueTile::OnPointerExit(event);
+    if (!_clickStartedTime || Time::Now() - *_clickStartedTime < MINIMUM_HOLD_TIME_TO_SPAWN) return;
+    if (event.position.y < Rect::Of(Object()).ScreenBounds().max.y) return;
+    _clickStartedTime.reset();
+    OnClick();
+}
+
+void SpawningTile::OnDragBegin(const PointerEvent& event) {
+    const Vec2 drag = event.position - event.pressPosition;
+    if (!_clickStartedTime || drag.y > std::abs(drag.x) / 2) return;
+    _clickStartedTime.reset();
+    _scrolled = GetComponentAbove<ScrollView>();
+    if (_scrolled) _scrolled->OnDragBegin(event);
+}
+
+void SpawningTile::OnDrag(const PointerEvent& event) {
+    if (_scrolled) _scrolled->OnDrag(event);
+}
+
+void SpawningTile::OnDragEnd(const PointerEvent& event) {
+    if (const Ref<ScrollView> strip = std::exchange(_scrolled, nullptr)) strip->OnDragEnd(event);
+}
+
+void SpawningTile::OnCreate() {
+    auto* button = RequireComponent<ExposedPointerEventButton>();
+    button->OnCursorDown.Subscribe(this, [this] { _clickStartedTime = Time::Now(); });
+    button->OnCursorUp.Subscribe(this, [this] { _clickStartedTime.reset(); });
+    button->OnCursorClick.Subscribe(this, &SpawningTile::OnCursorClick);
+}
+
+void SpawningTile::HandToPlayer(const std::vector<SceneObject*>& objects, ActionList displaced) {
+    ArchitectMover::StopMoving(false);
+    ActionList actions = std::move(displaced);
+    for (SceneObject* object : objects) actions.push_back(std::make_unique<InstantiateAction>(*object));
+    ActionTracker::RegisterAction(std::move(actions));
+
+    ArchitectSelector::DeselectAllObjects(true);
+    for (SceneObject* object : objects) ArchitectSelector::SelectObject(object);
+    ArchitectMover::StartMoving(true, false);
+}
+
+void SpawningTile::OnCursorClick() {
+    // The tile moves along with a scrolling drag, so that ends over it too.
+    if (!_scrolled) OnClick();
+}
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#include "EditorSupport.h"
+
+#include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/gui/graphics/Text.h"
+#include "map/files/MapSerializer.h"
+#include "play/camera/CameraController.h"
+#include "ui/popups/PopUpButton.h"
+
+namespace velmora {
+
+Editor::Editor(Journey& journey) : game(journey), player(journey.player) {
+    OpenEditor(game);
+    Settle();
+}
+
+Vec2 Editor::OnScreen(Vec2 world) {
+    return CameraController::MainCamera()->WorldToScreen(world);
+}
+
+std::vector<Vec2> Editor::Positions() {
+    std::vector<Vec2> positions;
+    for (const Ref<Entity>& entity : Entities()) positions.emplace_back(entity->Position());
+    return positions;
+}
+
+std::vector<Ref<Entity>> Editor::Selected() {
+    const auto entities = ArchitectSelector::SelectedComponents<Entity>();
+    return {entities.begin(), entities.end()};
+}
+
+void Editor::Settle() {
+    game.StepSeconds(0.5f);
+}
+
+void Editor::Click(std::string_view control) {
+    player.Click(control);
+    Settle();
+}
+
+void Editor::Select(const Entity* entity) {
+    player.Click(ScreenPointOn(entity));
+    Settle();
+}
+
+void Editor::SelectArea(Vec2 from, Vec2 to) {
+    player.Drag(OnScreen(from), OnScreen(to));
+    Settle();
+}
+
+void Editor::Drag(const Entity* entity, Vec2 distance) {
+    const Vec2 grip = ScreenPointOn(entity);
+    player.MoveTo(grip);
+    player.MouseDown();
+    Settle();
+    player.MoveTo(grip + OnScreen(distance) - OnScreen({}));
+    player.MouseUp();
+    Settle();
+}
+
+void Editor::Shortcut(EKey key) {
+    player.Press(EKey::LeftCtrl, key);
+    Settle();
+}
+
+void Editor::PasteAt(Vec2 world) {
+    player.MoveTo(OnScreen(world));
+    Shortcut(EKey::V);
+}
+
+void Editor::PlaceFromCatalogue(std::string_view tile, Vec2 world) {
+    Click("Tiles/" + std::string(tile));
+    player.Click(OnScreen(world));
+    Settle();
+}
+
+void Editor::Answer(std::string_view term) {
+    for (const PopUpButton* button : Scene::FindComponents<PopUpButton>()) {
+        if (button->GetComponentBelow<Text>()->CurrentTerm().Name() != term) continue;
+        player.Click(Rect::Of(button->Object()).ScreenBounds().Centre());
+        return Settle();
+    }
+    FAIL() << "No pop-up offers " << term;
+}
+
+void Editor::Reload() {
+    LoadMapText(game, MapSerializer::MapText());
+    Settle();
+}
+
+void Edit(const std::function<void(Editor&)>& script) {
+    Play([&](Journey& game) {
+        Editor editor(game);
+        script(editor);
+    });
+}
+
+}  // namespace velmora
