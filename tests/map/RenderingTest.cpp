@@ -1,0 +1,193 @@
+#include "editor/tools/history/ActionTracker.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "harness/Maps.h"
+#include "map/background/BackgroundPainter.h"
+#include "map/files/MapSerializer.h"
+#include "map/movement/MovableSub.h"
+#include "map/movement/TargetingSlots.h"
+#include "map/rendering/LayeredSpriteSub.h"
+#include "map/rendering/SpriteSwapSub.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto MAP = ESerializationType::Map;
+
+int OrderOf(const Entity* entity) {
+    return entity->GetComponent<IRendererTouchpoint>()->GetSortingOrder(false);
+}
+
+std::string InkOf(const Entity* entity) {
+    return entity->GetComponent<LayeredSpriteSub>()->SpriteRenderers().front()->CurrentSprite()->AssetName();
+}
+
+Colour Named(std::string_view name) {
+    return *Assets::NamedColour(name);
+}
+
+std::size_t TilesOn(std::string_view layer) {
+    return Scene::Find(layer)->GetComponent<Tilemap>()->TileCount();
+}
+
+TEST(DrawOrder, PutsTheLowerPivotInFrontThroughMovesArrivalsAndLoads) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref front = Place(game, "barrel", {0, -1});
+        const Ref middle = Place(game, "crate", {0, 0});
+        const Ref back = Place(game, "sack", {0, 1});
+        const auto orders = [&] { return std::array{OrderOf(front), OrderOf(middle), OrderOf(back)}; };
+        EXPECT_THAT(orders(), ElementsAre(2, 1, 0)) << "a newcomer does not stay in front";
+
+        back->GetComponent<MovableSub>()->SavedMove({0, -2});
+        game.Step();
+        EXPECT_THAT(orders(), ElementsAre(1, 0, 2));
+
+        back->GetComponent<MovableSub>()->SavedMove({0, 1});
+        middle->GetComponent<TargetingSlots>()->DecreasePivotOffsetPlayerOverride(1.5f);
+        game.Step();
+        EXPECT_THAT(orders(), ElementsAre(1, 2, 0));
+
+        Place(game, "rug-round", {0.1f, 0.9f});
+        LoadMapText(game, MapSerializer::MapText());
+        EXPECT_THAT((std::array{OrderOf(EntityAt({0.1f, 0.9f})), OrderOf(EntityAt({0, 1})), OrderOf(EntityAt({0, -1})),
+                                OrderOf(EntityAt({0, 0}))}),
+                    ElementsAre(0, 1, 2, 3));
+    });
+}
+
+TEST(LayeredSprite, ReadsEveryFormAndCanBeWrittenWhileItLoads) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const struct {
+            const char* read;
+            const char* written;
+            bool hasSprite;
+        } cases[] = {
+            {"1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1", "1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1", true},
+            {"0;art/particles@disc", "0;art/particles@0|0|0@1|1|1|1@disc", true},
+            {"0;0@0|0|0@1|1|1|1@renamed", "0;0@0|0|0@1|1|1|1@renamed", false},
+            {"0;../../etc@0|0|0@1|1|1|1@passwd", "0;../../etc@0|0|0@1|1|1|1@passwd", false},
+        };
+        for (const auto& [read, written, hasSprite] : cases) {
+            SCOPED_TRACE(read);
+            const Ref sprite = game.Make(R"({"LayeredSpriteSub": {}})")->GetComponent<LayeredSpriteSub>();
+            sprite->Deserialize(read, MAP);
+            EXPECT_FALSE(sprite->IsDoneLoading());
+            EXPECT_EQ(sprite->Serialize(MAP), written);
+            game.Step(2);
+            EXPECT_TRUE(sprite->IsDoneLoading());
+            EXPECT_EQ(static_cast<bool>(sprite->SpriteRenderers().front()->CurrentSprite()), hasSprite);
+        }
+    });
+}
+
+TEST(LayeredSprite, KeepsItsTintThroughBlackAndItsColoursPerShift) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref sprite = Place(game, "barrel")->GetComponent<LayeredSpriteSub>();
+        const Ref twin = Place(game, "barrel", {2, 0})->GetComponent<LayeredSpriteSub>();
+        EXPECT_TRUE(sprite->IsEqualTo(*twin));
+
+        const Colour tint{0.5f, 0.5f, 1, 1};
+        sprite->SetRendererColour(tint);
+        sprite->SetColourFor(EColourGroupType::Primary, Colour::BLACK);
+        sprite->SetColourFor(EColourGroupType::Primary, Named("red"));
+        EXPECT_EQ(sprite->SpriteRenderers()[1]->Tint(), Named("red") * tint);
+        EXPECT_FALSE(sprite->IsEqualTo(*twin));
+
+        Shift::AddShiftMode(EShiftType::Night);
+        Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+        if (Shift::IsMultiEdit()) Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+        sprite->SetColourFor(EColourGroupType::Primary, Named("blue"));
+        Shift::ShiftTo(EShiftMode::Primary, 0, 0);
+        EXPECT_EQ(sprite->SpriteRenderers()[1]->Tint(), Named("red") * tint);
+        EXPECT_EQ(sprite->Colours()[1][EShiftMode::Secondary], Named("blue"));
+    });
+}
+
+TEST(SpriteSwap, StepsOnClicksIsSavedAndGoesBackUnlessItLoops) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Place(game, "surprise-box", {-2, 0});
+        Place(game, "parasol", {2, 0});
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        const auto click = [&](Vec2 at, int times) {
+            while (times-- > 0) game.player.Click(ScreenPointOn(EntityAt(at)));
+            return InkOf(EntityAt(at));
+        };
+        EXPECT_EQ(click({-2, 0}, 2), "surprise-box.open.ink");
+        EXPECT_EQ(click({2, 0}, 2), "parasol.closed.ink");
+        EXPECT_EQ(click({2, 0}, 1), "parasol.open.ink");
+
+        SwitchTo(game, EGameState::Architect);
+        std::string saved = MapSerializer::MapText();
+        LoadMapText(game, saved);
+        EXPECT_EQ(InkOf(EntityAt({-2, 0})), "surprise-box.closed.ink");
+        EXPECT_EQ(InkOf(EntityAt({2, 0})), "parasol.open.ink");
+
+        LoadMapText(game, saved.replace(saved.find("{15>1%1;"), 8, "{15>1%-7;;x%;"));
+        EXPECT_EQ(click({2, 0}, 1), "parasol.open.ink");
+    });
+}
+
+TEST(BackgroundPainter, PreviewsItsBrushAndMakesAStrokeOneUndoStep) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref painter = BackgroundPainter::Instance();
+        const std::string blank = painter->Serialize();
+        const auto onScreen = [](Vec2 point) { return Camera::Main()->WorldToScreen(point); };
+        game.player.MoveTo(onScreen({0, 0.2f}));
+        painter->SetCurrentlySelectedColour(2);
+        painter->SetCurrentlyVisitedTilemap(0);
+        for (const int size : {1, 8, 0, 3}) {
+            painter->SetBrushSize(size);
+            game.Step();
+            EXPECT_EQ(TilesOn("Ground 0"), size * size);
+        }
+        painter->SetCurrentlyVisitedTilemap(1);
+        game.Step();
+        EXPECT_EQ(TilesOn("Ground 0"), 0);
+        EXPECT_EQ(painter->Serialize(), blank);
+
+        game.player.Drag(onScreen({-4, 0.2f}), onScreen({4, 0.2f}), EMouseButton::Left, 1.5f);
+        painter->Deactivate();
+        const std::string painted = painter->Serialize();
+        EXPECT_GT(TilesOn("Ground 1"), 25);
+        EXPECT_EQ(painter->GetColourIndexAt({2, 0.2f}), 2);
+        EXPECT_EQ(painter->GetColourIndexAt({2, 5}), 0);
+
+        ActionTracker::Undo();
+        EXPECT_EQ(painter->Serialize(), blank);
+        EXPECT_EQ(TilesOn("Ground 1"), 0);
+        ActionTracker::Redo();
+        EXPECT_EQ(painter->Serialize().size(), painted.size());
+    });
+}
+
+TEST(BackgroundPainter, KeepsEachShiftsGroundThroughALoadAndDropsWhatIsUnreadable) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Shift::AddShiftMode(EShiftType::Night);
+        const std::string ground = "1@1|1|1|1@2@0|0|1|1@{3|-2>0.5|0.5|0.5|1%}}0|0>1@1|0|0|1@2@0|0|0|0@%";
+        ASSERT_TRUE(BackgroundPainter::Instance()->Deserialize(ground));
+        LoadMapText(game, MapSerializer::MapText());
+        EXPECT_THAT(MapSerializer::MapText(), HasSubstr(ground));
+        EXPECT_EQ(TilesOn("Ground 2"), 1);
+
+        Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+        EXPECT_EQ(TilesOn("Ground 0"), 1);
+        EXPECT_EQ(TilesOn("Ground 2"), 0);
+        EXPECT_EQ(Camera::Main()->Background(), (Colour{0, 0, 1, 1}));
+
+        EXPECT_FALSE(BackgroundPainter::Instance()->Deserialize("1|1|1|1{0|0>1|1|1|1%1|1%"));
+        EXPECT_EQ(TilesOn("Ground 0"), 0);
+        EXPECT_EQ(Camera::Main()->Background(), Named("grass"));
+    });
+}
+
+}  // namespace
+}  // namespace velmora
