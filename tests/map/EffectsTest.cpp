@@ -149,7 +149,8 @@ TEST(BriefEffects, OfTapsAndFindsAreUsedAgainOrRemoveThemselves) {
         PlayFxAtPosition::PlayAnimAt(Vec3(4, 2, 0), 0, true);
         game.StepSeconds(0.3f);
         ASSERT_TRUE(Scene::Find("Objective Found"));
-        EXPECT_LT(glm::distance(Vec2(Scene::Find("Objective Found")->Position()), Camera::Main()->WorldToScreen({4, 2})), 1);
+        EXPECT_LT(
+            glm::distance(Vec2(Scene::Find("Objective Found")->Position()), Camera::Main()->WorldToScreen({4, 2})), 1);
         game.Screenshot("brief-effects");
 
         game.StepSeconds(2);

@@ -2,10 +2,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
-#include "input/InputManager.h"
-#include "map/effects/TransitionEffect.h"
 #include "harness/Maps.h"
+#include "input/InputManager.h"
 #include "map/background/BackgroundPainter.h"
+#include "map/effects/TransitionEffect.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
 #include "map/rendering/LayeredSpriteSub.h"
@@ -65,10 +65,12 @@ void BuildPark(Journey& game) {
     Paint(0, "sand", {{-1.6f, -12}, {1.6f, 0}});
     Paint(1, "sky", {{4.4f, -6.6f}, {11, -3.6f}});
     const std::pair<const char*, Vec2> things[] = {
-        {"oak-tree", {-10, 1.6f}},   {"apple-tree", {-5.5f, 2.2f}}, {"pine-tree", {10.5f, 1.5f}}, {"tram", {4.5f, -0.4f}},
-        {"gas-lamp", {-7.5f, -2.6f}}, {"bench", {-5.5f, -3.2f}},     {"cobbles", {-3, -0.6f}},     {"barrel", {-3, -1.2f}},
-        {"campfire", {-9, -5.6f}},   {"fireflies", {8.5f, -3.6f}},  {"duck", {6.5f, -5}},         {"jazz-sign", {-1, 1}},
-        {"lighthouse", {7.5f, 1.2f}}, {"teleporter", {2.8f, -5.6f}}, {"surprise-box", {-3, -5.5f}}, {"goat", {-6, -5.8f}}};
+        {"oak-tree", {-10, 1.6f}},    {"apple-tree", {-5.5f, 2.2f}}, {"pine-tree", {10.5f, 1.5f}},
+        {"tram", {4.5f, -0.4f}},      {"gas-lamp", {-7.5f, -2.6f}},  {"bench", {-5.5f, -3.2f}},
+        {"cobbles", {-3, -0.6f}},     {"barrel", {-3, -1.2f}},       {"campfire", {-9, -5.6f}},
+        {"fireflies", {8.5f, -3.6f}}, {"duck", {6.5f, -5}},          {"jazz-sign", {-1, 1}},
+        {"lighthouse", {7.5f, 1.2f}}, {"teleporter", {2.8f, -5.6f}}, {"surprise-box", {-3, -5.5f}},
+        {"goat", {-6, -5.8f}}};
     for (const auto& [name, position] : things) Place(game, name, position);
 }
 
@@ -97,7 +99,8 @@ TEST(Catalogue, HasOnlyThingsThatCanBeClickedRecolouredAndSavedByIds) {
             EXPECT_THAT(colours->GetColourGroups(), Not(testing::Contains(EColourGroupType::NotColourable)));
             EXPECT_EQ(colours->GetColourGroups().size() + 1, colours->GetRendererCount());
             for (const EColourGroupType group : colours->GetColourGroups())
-                EXPECT_TRUE(PredefinedColourDatabase::Instance()->GetPredefinedColourForColour(colours->GetColourFor(group)));
+                EXPECT_TRUE(
+                    PredefinedColourDatabase::Instance()->GetPredefinedColourForColour(colours->GetColourFor(group)));
             const std::string sprites = entity->GetComponent<LayeredSpriteSub>()->Serialize(ESerializationType::Map);
             EXPECT_THAT(sprites, Not(testing::ContainsRegex("[a-z]")));
         }

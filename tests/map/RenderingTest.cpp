@@ -67,7 +67,8 @@ TEST(LayeredSprite, ReadsEveryFormAndCanBeWrittenWhileItLoads) {
             const char* written;
             bool hasSprite;
         } cases[] = {
-            {"1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1", "1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1", true},
+            {"1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1", "1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1",
+             true},
             {"0;art/particles@disc", "0;art/particles@0|0|0@1|1|1|1@disc", true},
             {"0;0@0|0|0@1|1|1|1@renamed", "0;0@0|0|0@1|1|1|1@renamed", false},
             {"0;../../etc@0|0|0@1|1|1|1@passwd", "0;../../etc@0|0|0@1|1|1|1@passwd", false},
@@ -130,6 +131,7 @@ TEST(SpriteSwap, StepsOnClicksIsSavedAndGoesBackUnlessItLoops) {
         EXPECT_EQ(InkOf(EntityAt({2, 0})), "parasol.open.ink");
 
         LoadMapText(game, saved.replace(saved.find("{15>1%1;"), 8, "{15>1%-7;;x%;"));
+        SwitchTo(game, EGameState::ArchitectPlaymode);
         EXPECT_EQ(click({2, 0}, 1), "parasol.open.ink");
     });
 }

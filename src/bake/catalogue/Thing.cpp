@@ -25,6 +25,8 @@ constexpr const char* UNTINTED = "white";
 constexpr double DEPTH_PER_LAYER = 0.001;
 /// Whoever stands just beyond a flat thing still has feet and a shadow that reach onto it.
 constexpr double GROUND_MARGIN = 0.25;
+/// A point light fades out so gently that it seems to end well before it does.
+constexpr double FADING_REACH = 1.6;
 /// With the camera's depth, about a screen and a half.
 constexpr double LOOP_RANGE = 20;
 
@@ -53,7 +55,7 @@ Json LightShape(const Json& light) {
     if (light.contains("sprite")) return {{"kind", "Sprite"}, {"sprite", light.at("sprite")}};
     const double radius = WorldLength(light.at("radius"));
     if (!light.contains("shape"))
-        return {{"kind", "Point"}, {"radii", {Rounded(radius / 4), radius}}, {"falloff", 0.35}};
+        return {{"kind", "Point"}, {"radii", {0, Rounded(radius * FADING_REACH)}}, {"falloff", 0.45}};
 
     Json shape = Json::array();
     std::ranges::transform(light.at("shape"), std::back_inserter(shape), WorldPoint);
@@ -148,7 +150,7 @@ Json Thing::Entry() const {
 }
 
 Json Thing::Template(const EffectIds& effectIds) const {
-    Json object = {{"include", BASE_TEMPLATE}, {"name", NameTerm()}};
+    Json object = {{"include", BASE_TEMPLATE}, {"name", _row.at("en")}};
     object["NameSub"]["EntityName"] = NameTerm();
     object["TagSub"]["Tags"] = Tags();
     if (IsOnlyAnEffect()) {
@@ -198,7 +200,7 @@ void Thing::AddSwap(Json& object) const {
 void Thing::AddLight(Json& object) const {
     const Json& row = _row["light"];
     Json light = LightShape(row);
-    light["intensity"] = row.value("intensity", 0.8);
+    light["intensity"] = row.value("intensity", 0.85);
     object["LightSub"] = Json::object();
     if (row.contains("follows")) {
         const auto tint = row["follows"].get<size_t>();
