@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/Scene.h"
 #include "harness/Journey.h"
+#include "input/InputDefinitions.h"
 #include "input/InputManager.h"
 #include "ui/menu/Credits.h"
 #include "ui/popups/UIPopUp.h"
@@ -182,6 +183,9 @@ TEST(Settings, EscapeClosesAnOpenListBeforeTheWindow) {
 
 TEST(Pause, EscapeClosesOneWindowAtATimeAndTheMenuAsksFirst) {
     Play([](Journey& game) {
+        const auto mapTakesClicks = [] {
+            return InputManager::Instance()->Definitions().Game.PointerClick.IsEnabled();
+        };
         game.player.Click("Editor");
         game.WaitUntilLoaded();
         PlaymodeChanger::Instance()->SetPlaymode(EGameState::ArchitectPlaymode);
@@ -193,10 +197,10 @@ TEST(Pause, EscapeClosesOneWindowAtATimeAndTheMenuAsksFirst) {
         Press(game, EKey::Escape);
         EXPECT_EQ(TopWindow(), "Pause");
         EXPECT_TRUE(Scene::Find("Resume")->IsActive());
-        EXPECT_EQ(InputManager::Instance()->CurrentInputMode(), EInputMode::Menu);
+        EXPECT_FALSE(mapTakesClicks());
         Press(game, EKey::Escape);
         EXPECT_EQ(TopWindow(), "");
-        EXPECT_EQ(InputManager::Instance()->CurrentInputMode(), EInputMode::Gameplay);
+        EXPECT_TRUE(mapTakesClicks());
 
         Press(game, EKey::Escape);
         Click(game, "Pause/Main Menu");

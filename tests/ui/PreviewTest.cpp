@@ -2,6 +2,9 @@
 #include "engine/animation/FigureGraphic.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/render/Sprite.h"
+#include "harness/Journey.h"
+#include "harness/Maps.h"
+#include "map/entities/Entity.h"
 #include "map/rendering/IIndividuallyRecolourable.h"
 #include "ui/InterfaceTest.h"
 #include "ui/previews/SkeletonUIResizeHelper.h"
@@ -46,6 +49,22 @@ TEST_F(Preview, FitsAFigureIntoItsFrameUnlessThatHasGone) {
         EXPECT_TRUE(Rect::Of(*frame).ScreenBounds().Contains(drawn));
         EXPECT_NEAR(drawn.Size().y, 85, 3);
     }
+}
+
+TEST(EntityPreview, RebuildsAPlacedThingWithinItsFrame) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref<Entity> barrel = Place(game, "barrel", {0, 0});
+        const Ref frame = game.Make(R"({"include": "widgets/card", "Rect": {"position": [200, 0], "size": 100}})",
+                                    UIAssistant::CanvasObject());
+        ASSERT_EQ(UILayeredSpriteUtility::CreateLayeredUISprite(barrel->GetComponent<IRendererTouchpoint>(), frame),
+                  EResultCode::Success);
+        game.Step();
+        EXPECT_EQ(frame->ChildCount(), 3);
+        for (SceneObject* layer : frame->Children())
+            EXPECT_TRUE(Rect::Of(*frame).ScreenBounds().Contains(Rect::Of(*layer).ScreenBounds()));
+        game.Screenshot("entity-preview");
+    });
 }
 
 }  // namespace
