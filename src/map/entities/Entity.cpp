@@ -96,6 +96,11 @@ Routine Entity::DeserializeEntity(std::string entityData, ESerializationType ser
     if (entity) OnDeserializeCompleteEvent.Raise(entity);
 }
 
+void Entity::OnCreate() {
+    // Named as the reader would name it, a placed entity saves to the same text before and after a load.
+    TakeName(Object().Name());
+}
+
 void Entity::OnDestroy() {
     CurrentMapData::SetObjectCount(CurrentMapData::ObjectCount() - 1);
 }
@@ -103,7 +108,7 @@ void Entity::OnDestroy() {
 bool Entity::TryRead(std::string_view line, ESerializationType serializationType) try {
     const EntityRecord record = EntityRecord::Parse(line);
     for (const EntityRecord::Block& block : record.blocks) ReadBlock(Object(), block, serializationType);
-    TakeName(record.name);
+    TakeName(std::string(record.name));
     if (!GetComponent<IRendererTouchpoint>()) {
         Log::PostLog(ESeverity::Error, "Oh no! render broke for {0}", Object().Name());
         return false;
@@ -120,9 +125,9 @@ bool Entity::TryRead(std::string_view line, ESerializationType serializationType
     return false;
 }
 
-void Entity::TakeName(std::string_view name) {
-    if (!Localisation::HasTranslation(name)) return Object().SetName(std::string(name));
-    RequireComponent<NameSub>()->EntityName = Term(std::string(name));
+void Entity::TakeName(std::string name) {
+    if (!Localisation::HasTranslation(name)) return Object().SetName(std::move(name));
+    RequireComponent<NameSub>()->EntityName = Term(name);
     Object().SetName(Localisation::Translate(name));
 }
 

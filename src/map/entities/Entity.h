@@ -31,10 +31,11 @@ public:
                                      AssetRef<EntityDataCollection> collection = {});
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
 
     bool TryRead(std::string_view line, ESerializationType serializationType);
-    void TakeName(std::string_view name);
+    void TakeName(std::string name);
 };
 
 }  // namespace velmora

@@ -116,7 +116,8 @@ void ObjectiveSub::OnCreate() {
 void ObjectiveSub::OnDestroy() {
     AllObjectiveSubs.Remove(this);
     if (GameInit::IsInShutdown() || !_linkedObjective) return;
-    AddToObjectiveCount(-1);
+    // During a read the count may already be the next map's.
+    if (!MapSerializer::IsReading()) AddToObjectiveCount(-1);
     Objectives::Instance().RemoveObjectiveByTouchpoint(LinkedTouchpoint());
 }
 
