@@ -8,6 +8,7 @@
 #include "map/effects/VFXSub.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
+#include "map/shifts/DistributeShifts.h"
 #include "play/camera/CameraController.h"
 
 namespace velmora {
@@ -80,6 +81,25 @@ TEST(Effects, AndLightsFollowTheirEntityAreSavedUnmirroredAndGoWithIt) {
         EntityAt({4, 1})->Object().Destroy();
         game.Step(2);
         EXPECT_THAT(Scene::FindComponents<VFXLayering>(ESearch::IncludeInactive), IsEmpty());
+    });
+}
+
+TEST(Effects, AndLightsAreGoneInAShiftThatHidesTheirEntity) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Place(game, "campfire");
+        Shift::AddShiftMode(EShiftType::Night);
+        LoadMapText(game, MapSerializer::MapText());
+        EntityAt({0, 0})->GetComponent<DistributeShifts>()->DistributeDisabledIn(EShiftMode::Primary);
+        LoadMapText(game, MapSerializer::MapText());
+
+        const Ref fire = EntityAt({0, 0});
+        for (const EShiftMode mode : {EShiftMode::Primary, EShiftMode::Secondary, EShiftMode::Primary}) {
+            EditOnly(mode);
+            game.Step(2);
+            EXPECT_EQ(IsLit(fire), mode == EShiftMode::Secondary);
+            EXPECT_EQ(ParticlesOf(fire).IsEmitting(), mode == EShiftMode::Secondary);
+        }
     });
 }
 

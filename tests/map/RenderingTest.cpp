@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include "map/background/BackgroundVFX.h"
+#include "map/effects/VFXLayering.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
@@ -56,6 +60,26 @@ TEST(DrawOrder, PutsTheLowerPivotInFrontThroughMovesArrivalsAndLoads) {
         EXPECT_THAT((std::array{OrderOf(EntityAt({0.1f, 0.9f})), OrderOf(EntityAt({0, 1})), OrderOf(EntityAt({0, -1})),
                                 OrderOf(EntityAt({0, 0}))}),
                     ElementsAre(0, 1, 2, 3));
+    });
+}
+
+TEST(Palette, KeepsTheIdsOfItsColoursAndHasAnEffectForEachOfThePainters) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const auto& colours = PredefinedColourDatabase::Instance();
+        const auto palette = nlohmann::ordered_json::parse(ReadContentFile(Assets::Folder() / "palette.json"));
+        int id = 0;
+        for (const auto& [name, value] : palette.items())
+            EXPECT_TRUE(colours->GetObjectByID(id++)->IsColour(Named(name))) << name;
+
+        const Ref painter = BackgroundPainter::Instance();
+        painter->SetCurrentlyVisitedTilemap(-1);
+        for (const auto& colour : painter->GetPredefinedColours()) {
+            painter->SetCurrentlySelectedColour(colour);
+            BackgroundVFX::TrySpawnVFXAt({0, 0});
+        }
+        game.Step(2);
+        EXPECT_EQ(Scene::FindComponents<VFXLayering>().size(), painter->GetPredefinedColours().size());
     });
 }
 

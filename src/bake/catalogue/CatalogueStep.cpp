@@ -30,7 +30,7 @@ Thing::EffectIds ReadEffectIds(const Source& database) {
 const ArtFile& DrawingOf(const std::string& folder, const std::string& name, const std::vector<ArtFile>& art) {
     const std::string key = fmt::format("art/things/{}/{}.svg", folder, name);
     const auto found = std::ranges::find_if(art, [&](const ArtFile& file) { return file.Origin().key == key; });
-    if (found == art.end()) throw std::runtime_error("there is no sound drawing " + key);
+    if (found == art.end()) throw std::runtime_error("there is no faultless drawing " + key);
     return *found;
 }
 

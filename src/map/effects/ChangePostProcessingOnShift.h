@@ -21,7 +21,7 @@ public:
     void SwapPostProcessing(EShiftType newType);
     /// Fades to the type's profile, and to the light of the shift that is shown.
     void SetProfile(EShiftType type);
-    /// The same within two frames.
+    /// The same within a few frames.
     void SetProfileInstant(EShiftType type);
 
     RoutineHandle ChangePostProRoutine;
