@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
-#include "map/background/BackgroundVFX.h"
-#include "map/effects/VFXLayering.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
 #include "map/background/BackgroundPainter.h"
+#include "map/background/BackgroundVFX.h"
+#include "map/effects/VFXLayering.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"

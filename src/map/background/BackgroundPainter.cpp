@@ -1,6 +1,7 @@
 #include "map/background/BackgroundPainter.h"
 
 #include "core/assets/AssetLoadUtility.h"
+#include "core/flow/PlaymodeChanger.h"
 #include "core/util/Log.h"
 #include "core/util/SceneObjectExtension.h"
 #include "editor/tools/history/ActionTracker.h"
@@ -32,6 +33,8 @@ void BackgroundPainter::OnCreate() {
     Shift::Instance().OnShift.Subscribe(this, &BackgroundPainter::Shifted);
     Shift::Instance().OnShiftModeAdded.Subscribe(this, &BackgroundPainter::CollapseShifts);
     Shift::Instance().OnRemoveShift.Subscribe(this, &BackgroundPainter::CollapseShifts);
+    // A shortcut can start test play without a click on the interface.
+    PlaymodeChanger::OnChangePlaymode.Subscribe(this, &BackgroundPainter::Deactivate);
     StartRoutine(LoadPalette());
 }
 
