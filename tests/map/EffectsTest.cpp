@@ -1,4 +1,5 @@
 #include "core/audio/SoundManager.h"
+#include "engine/animation/FigureRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "harness/Maps.h"
@@ -6,6 +7,7 @@
 #include "map/effects/PlayFxAtPosition.h"
 #include "map/effects/VFXLayering.h"
 #include "map/effects/VFXSub.h"
+#include "map/entities/ObjectiveSub.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
 #include "map/shifts/DistributeShifts.h"
@@ -100,6 +102,25 @@ TEST(Effects, AndLightsAreGoneInAShiftThatHidesTheirEntity) {
             EXPECT_EQ(IsLit(fire), mode == EShiftMode::Secondary);
             EXPECT_EQ(ParticlesOf(fire).IsEmitting(), mode == EShiftMode::Secondary);
         }
+    });
+}
+
+TEST(Effects, OfAnObjectiveSparkleOverItUntilItIsFound) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref barrel = Place(game, "barrel");
+        MakeObjective(barrel, "Round");
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        barrel->GetComponent<ObjectiveSub>()->SpawnSparkleVFX();
+        game.StepSeconds(0.5f);
+        const auto figures = Scene::FindComponents<FigureRenderer>();
+        ASSERT_THAT(figures, SizeIs(1));
+        EXPECT_FALSE(figures.front()->Bounds().IsEmpty());
+        game.Screenshot("objective-sparkle");
+
+        game.player.Click(ScreenPointOn(barrel));
+        game.Step(2);
+        EXPECT_THAT(Scene::FindComponents<FigureRenderer>(ESearch::IncludeInactive), IsEmpty());
     });
 }
 
