@@ -21,6 +21,7 @@ void ObjectiveUIElement::Describe(Fields<ObjectiveUIElement>& fields) {
         .Add("_shiftColour", &ObjectiveUIElement::_shiftColour)
         .Add("_selectionBorder", &ObjectiveUIElement::_selectionBorder)
         .Add("_foundMark", &ObjectiveUIElement::_foundMark)
+        .Add("_unknownMark", &ObjectiveUIElement::_unknownMark)
         .Add("_leftAnchorMin", &ObjectiveUIElement::_leftAnchorMin)
         .Add("_leftAnchorMax", &ObjectiveUIElement::_leftAnchorMax);
 }
@@ -63,7 +64,9 @@ std::string ObjectiveUIElement::GetHintMessage() const {
 }
 
 void ObjectiveUIElement::OnPictureDrawn(bool succeeded) {
-    SceneObjectExtension::SetShown(_image->Object().Parent(), succeeded && !LinkedObjective()->IsHidden());
+    const bool isShown = succeeded && !LinkedObjective()->IsHidden();
+    SceneObjectExtension::SetShown(_image->Object().Parent(), isShown);
+    SceneObjectExtension::SetShown(_unknownMark, !isShown);
     ShowShifts();
 }
 
@@ -72,7 +75,7 @@ void ObjectiveUIElement::ShowShifts() const {
     const auto* shifts = LinkedObjective()->RendererTouchpoint->GetAttachedObject()->GetComponent<EnabledByShiftSub>();
     if (!shifts || !_primaryShift || !_secondaryShift) return;
 
-    const bool inSecondary = Shift::HasAnyShifts() && shifts->ModeEnabled()[EShiftMode::Secondary];
+    const bool inSecondary = shifts->ModeEnabled()[EShiftMode::Secondary];
     _primaryShift->SetShouldDisplay(shifts->ModeEnabled()[EShiftMode::Primary]);
     _secondaryShift->SetShouldDisplay(inSecondary);
     Rect::Of(_primaryShift->Object())

@@ -55,6 +55,8 @@ private:
     Colour _shiftColour{0, 1, 0, 1};
     Ref<SceneObject> _selectionBorder;
     Ref<SceneObject> _foundMark;
+    /// Stands in for a picture that is not shown.
+    Ref<SceneObject> _unknownMark;
     /// Where the primary icon moves when it shares the room with the secondary one.
     Vec2 _leftAnchorMin{0, 0};
     Vec2 _leftAnchorMax{0.5f, 1};

@@ -71,7 +71,8 @@ bool SRTParser::ReadTimes(std::string_view line, Subtitle& cue) {
     const std::optional<double> from = ParseTimeSpan(line.substr(0, arrow));
     const std::optional<double> to = ParseTimeSpan(line.substr(arrow + TIMESPAN_DELIMINATOR.size()));
     if (!from || !to) {
-        Log::PostLog(ESeverity::Error, "Subtitle {0} time Parse has failed", from ? "to" : "from");
+        Log::PostLog(ESeverity::Error, "{0}",
+                     from ? "Subtitle to time Parse has failed" : "Subtitle from time Parse has failed");
         return false;
     }
     cue.From = *from;

@@ -40,9 +40,13 @@ void EraSelectButton::Describe(Fields<EraSelectButton>& fields) {
         .Add("_eraCompletedStickerNotAchieved", &EraSelectButton::_eraCompletedStickerNotAchieved);
 }
 
-// Also when the card comes back from behind another window, in which the run may have been reset.
-void EraSelectButton::OnEnable() {
-    OpenWindowButton::OnEnable();
+void EraSelectButton::OnCreate() {
+    // The run may have been reset in that window.
+    UIWindow::OnWindowClosed.Subscribe(this, &EraSelectButton::Refresh);
+    Refresh();
+}
+
+void EraSelectButton::Refresh() const {
     RequireComponent<SetEraDataButton>()->EraDataToSet = ProgressData::Instance().GetOrMakeEraData(_era);
     Show(Gather());
 }

@@ -38,8 +38,9 @@ private:
         bool allLevelsUnlocked = false;
     };
 
-    void OnEnable() override;
+    void OnCreate() override;
 
+    void Refresh() const;
     Figures Gather() const;
     void Show(const Figures& figures) const;
 

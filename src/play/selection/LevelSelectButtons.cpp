@@ -84,7 +84,8 @@ const CampaignLevelSelect* ChangeLevelIndexButton::Target() const {
 }
 
 void ChangeLevelIndexButton::ShowWhetherUsable() const {
-    _image->SetEnabled(CampaignDatabase::Level(ActiveIndex() + _indexChange) != nullptr);
+    const bool leadsToALevel = CampaignDatabase::Level(ActiveIndex() + _indexChange) != nullptr;
+    for (Image* layer : _image->GetComponentsBelow<Image>()) layer->SetEnabled(leadsToALevel);
     OwnButton().SetInteractable(Target());
 }
 
