@@ -10,9 +10,31 @@
 #include "core/flow/LoadAssistant.h"
 #include "core/flow/LoadingScreen.h"
 #include "core/storage/SaveData.h"
+#include "support/LocalServer.h"
 #include "ui/menu/OpenEULAOnStartup.h"
 
 namespace velmora {
+namespace {
+
+Installation::Script FromMainMenu(const Installation::Script& script) {
+    return [script](Journey& game) {
+        // The stored settings have been read by then, and the menu has not yet looked at them.
+        game.StepUntil(GameInit::Initialized);
+        SaveData::SetBool(OpenEULAOnStartup::FIRST_TIME_STARTUP, false);
+        game.WaitUntilLoaded();
+        script(game);
+    };
+}
+
+void AwaitEnd(pid_t game) {
+    ASSERT_NE(game, -1);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "The game died: " << strsignal(WTERMSIG(status));
+    ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "The run failed, as reported above";
+}
+
+}  // namespace
 
 Journey::Journey() : Stage(GameSettings()) {
     LoadBootScene();
@@ -25,25 +47,24 @@ void Journey::WaitUntilLoaded(std::source_location caller) {
 }
 
 void Installation::Play(const Script& script) {
-    Launch([&](Journey& game) {
-        // The stored settings have been read by then, and the menu has not yet looked at them.
-        game.StepUntil(GameInit::Initialized);
-        SaveData::SetBool(OpenEULAOnStartup::FIRST_TIME_STARTUP, false);
-        game.WaitUntilLoaded();
-        script(game);
-    });
+    Launch(FromMainMenu(script));
 }
 
 void Installation::Launch(const Script& script) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) RunInThisProcess(script);
+    AwaitEnd(Start(script));
+}
 
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "The game died: " << strsignal(WTERMSIG(status));
-    ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "The run failed, as reported above";
+void Installation::PlayBeside(const Script& script, Installation& other, const Script& othersScript) {
+    const pid_t othersGame = other.Start(FromMainMenu(othersScript));
+    Play(script);
+    AwaitEnd(othersGame);
+}
+
+pid_t Installation::Start(const Script& script) const {
+    std::fflush(nullptr);
+    const pid_t game = fork();
+    if (game == 0) RunInThisProcess(script);
+    return game;
 }
 
 void Installation::RunInThisProcess(const Script& script) const {
@@ -61,6 +82,10 @@ void Installation::RunInThisProcess(const Script& script) const {
         ADD_FAILURE() << error.what();
     }
     std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void Installation::Use(const LocalServer& server) {
+    for (const auto& [variable, value] : server.GameSettings()) Set(variable, value);
 }
 
 void Installation::Set(std::string variable, std::string value) {

@@ -2,11 +2,15 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 #include "support/Player.h"
 #include "support/Stage.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
+
+class LocalServer;
 
 /// One run of the real game, from its boot scene to its quit, and a player's hands on it.
 class Journey : public Stage {
@@ -30,6 +34,11 @@ public:
     /// The same, but the script gets the game before its first frame.
     void Launch(const Script& script);
 
+    /// Runs this game and another machine's at the same time.
+    void PlayBeside(const Script& script, Installation& other, const Script& othersScript);
+
+    /// Points the game at that server, for the backend and for translations.
+    void Use(const LocalServer& server);
     /// Sets a variable of the game's environment.
     void Set(std::string variable, std::string value);
 
@@ -40,6 +49,7 @@ public:
     void Write(const std::filesystem::path& file, std::string_view bytes) const { _home.Write(Path(file), bytes); }
 
 private:
+    pid_t Start(const Script& script) const;
     [[noreturn]] void RunInThisProcess(const Script& script) const;
 
     TemporaryFolder _home;

@@ -1,0 +1,54 @@
+#include "online/Interceptor.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace velmora {
+
+Interceptor::Interceptor(const char* variable) : _server(std::make_unique<httplib::Server>()) {
+    const std::string target = std::getenv(variable) ? std::getenv(variable) : "";
+    _server->set_keep_alive_max_count(1);
+    _server->Post(".*", [this, target](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(_mutex);
+        _calls[request.path].push_back(request.body);
+        if (const auto scripted = _scripted.find(request.path); scripted != _scripted.end()) {
+            std::tie(response.status, response.body) = scripted->second;
+            return;
+        }
+        const httplib::Headers credentials = {{"X-Authorization", request.get_header_value("X-Authorization")},
+                                              {"X-EntityToken", request.get_header_value("X-EntityToken")}};
+        const auto real = httplib::Client(target).Post(request.path, credentials, request.body, "application/json");
+        response.status = real ? real->status : 502;
+        if (real) response.body = real->body;
+    });
+    const int port = _server->bind_to_any_port("127.0.0.1");
+    setenv(variable, fmt::format("http://127.0.0.1:{}", port).c_str(), true);
+    _thread = std::jthread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::yield();
+}
+
+Interceptor::~Interceptor() {
+    _server->stop();
+}
+
+void Interceptor::Script(const std::string& path, std::string body, int status) {
+    const std::lock_guard lock(_mutex);
+    _scripted[path] = {status, std::move(body)};
+}
+
+void Interceptor::Refuse(const std::string& path, int errorCode) {
+    Script(path, fmt::format(R"({{"code":400,"error":"Refused","errorCode":{},"errorMessage":"No."}})", errorCode),
+           400);
+}
+
+void Interceptor::Restore(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _scripted.erase(path);
+}
+
+std::vector<std::string> Interceptor::Calls(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    return _calls[path];
+}
+
+}  // namespace velmora
