@@ -12,16 +12,11 @@ namespace {
 
 using Json = Thing::Json;
 
-const std::set<std::string> COLUMNS = {"en",    "es",     "tags", "sound",     "loop",     "shake",
-                                       "light", "effect", "swap", "swapLoops", "animation"};
-const std::map<std::string, std::vector<std::string>> ERAS_BY_FOLDER = {
-    {"common", {"Victorian", "Noir", "SciFi"}}, {"victorian", {"Victorian"}}, {"noir", {"Noir"}}, {"scifi", {"SciFi"}}};
+const std::set<std::string> COLUMNS = {"sound", "loop", "shake", "light", "effect", "swap", "swapLoops", "animation"};
 const std::map<std::string, std::string> GRAPHS_BY_ANIMATION = {{"wobble", "skeletons/interact/wobble"},
                                                                 {"bounce", "skeletons/interact/hop"},
                                                                 {"squash", "skeletons/interact/squash"}};
-const std::array TINT_GROUPS = {"Primary", "Secondary", "Tertiary", "Quaternary", "Quinary"};
 
-constexpr const char* UNTINTED = "white";
 constexpr double DEPTH_PER_LAYER = 0.001;
 /// Whoever stands just beyond a flat thing still has feet and a shadow that reach onto it.
 constexpr double GROUND_MARGIN = 0.25;
@@ -37,42 +32,24 @@ const Value& Known(const std::map<std::string, Value>& table, const std::string&
     return found->second;
 }
 
-/// Saved maps hold these lengths, so they are kept short.
-double Rounded(double length) {
-    return std::round(length * 100) / 100 + 0.0;
-}
-
-double WorldLength(const Json& svgLength) {
-    return svgLength.get<double>() / Drawing::UNITS_PER_WORLD_UNIT;
-}
-
-Json WorldPoint(const Json& svgPoint) {
-    return {WorldLength(svgPoint.at(0)), 0 - WorldLength(svgPoint.at(1))};
-}
-
 /// The fields by which the kinds of light differ.
 Json LightShape(const Json& light) {
     if (light.contains("sprite")) return {{"kind", "Sprite"}, {"sprite", light.at("sprite")}};
-    const double radius = WorldLength(light.at("radius"));
+    const double radius = Thing::WorldLength(light.at("radius"));
     if (!light.contains("shape"))
-        return {{"kind", "Point"}, {"radii", {0, Rounded(radius * FADING_REACH)}}, {"falloff", 0.45}};
+        return {{"kind", "Point"}, {"radii", {0, Thing::Rounded(radius * FADING_REACH)}}, {"falloff", 0.45}};
 
     Json shape = Json::array();
-    std::ranges::transform(light.at("shape"), std::back_inserter(shape), WorldPoint);
+    std::ranges::transform(light.at("shape"), std::back_inserter(shape), Thing::WorldPoint);
     return {{"kind", "Freeform"}, {"shape", shape}, {"falloffSize", radius}};
 }
 
 }  // namespace
 
-Thing::Thing(std::string folder, std::string name, Json row, const ArtFile& drawing)
-    : _folder(std::move(folder)),
-      _name(std::move(name)),
-      _row(std::move(row)),
+Thing::Thing(Place place, Json row, const ArtFile& drawing)
+    : Listing(std::move(place), std::move(row), COLUMNS),
       _drawing(&drawing),
       _pieces(_row.value("swap", std::vector<std::string>{""})) {
-    for (const auto& [column, value] : _row.items()) {
-        if (!COLUMNS.contains(column)) throw std::runtime_error(fmt::format("there is no column \"{}\"", column));
-    }
     CollectLayers();
 }
 
@@ -91,13 +68,6 @@ void Thing::CollectLayers() {
     for (const auto& [layer, tint] : colours) {
         if (!tint.empty()) _layers.push_back({layer, tint});
     }
-}
-
-std::string Thing::NameTerm() const {
-    std::string term = fmt::format("THING/{}/{}", _folder, _name);
-    std::ranges::transform(term, term.begin(),
-                           [](char c) { return c == '-' ? '_' : static_cast<char>(std::toupper(c)); });
-    return term;
 }
 
 std::string Thing::SpriteKey(const std::string& piece, const Layer& layer) const {
@@ -123,42 +93,28 @@ Area Thing::Bounds() const {
     return bounds;
 }
 
-Json Thing::Tags() const {
-    Json tags = _row.at("tags");
-    std::ranges::copy(Known(ERAS_BY_FOLDER, _folder, "era for the table"), std::back_inserter(tags));
-    return tags;
-}
-
 bool Thing::IsOnlyAnEffect() const {
     return _row.contains("effect") && _row["effect"].value("alone", false);
 }
 
 Json Thing::Entry() const {
-    Json entry = {{"name", _name},
-                  {"LinkedTemplate", TemplateKey()},
-                  {"EntityName", NameTerm()},
-                  {"Tags", Tags()},
-                  {"IsRecolourable", _layers.size() > 1 && !IsOnlyAnEffect()}};
+    Json entry = BareEntry(_layers.size() > 1 && !IsOnlyAnEffect());
     for (const Layer& layer : _layers) {
         const std::string key = SpriteKey(_pieces.front(), layer);
-        if (key == _drawing->Sheet()) continue;
-        entry["Sprites"].push_back(key);
-        entry["SpriteOffsets"].push_back(0);
-        entry["SpriteColours"].push_back(layer.colour);
+        if (key != _drawing->Sheet()) AddToPicture(entry, key, layer.colour);
     }
     return entry;
 }
 
 Json Thing::Template(const EffectIds& effectIds) const {
-    Json object = {{"include", BASE_TEMPLATE}, {"name", _row.at("en")}};
-    object["NameSub"]["EntityName"] = NameTerm();
-    object["TagSub"]["Tags"] = Tags();
+    Json object = BareTemplate();
     if (IsOnlyAnEffect()) {
         object["CapsuleCollider"] = Json::object();
         object["VFXRendererTouchPoint"] = Json::object();
     } else {
         object["TargetingSlots"] = TargetingSlots();
         AddSprites(object);
+        object["ContainableSub"] = Json::object();
         object["ObjectiveSub"] = Json::object();
     }
     if (_row.contains("swap")) AddSwap(object);
@@ -213,10 +169,7 @@ void Thing::AddLight(Json& object) const {
 }
 
 void Thing::AddSound(Json& object) const {
-    if (!_row.contains("loop")) {
-        object["SFXSub"]["_audioClips"] = Json::array({_row["sound"]});
-        return;
-    }
+    if (!_row.contains("loop")) return AddClickSound(object);
     object["AudioSource"] = Json::object();
     object["SFXSub"] = {{"_isContinuous", true},
                         {"_isPlaying", true},

@@ -4,26 +4,19 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "bake/art/ArtFile.h"
+#include "bake/catalogue/Listing.h"
 
 namespace velmora::bake {
 
-/// One row of a catalogue table with its drawing, and the content that follows from the two. A row that breaks the
-/// rules makes it throw.
-class Thing {
+/// A row for an ordinary thing, and the content that follows from it and its drawing.
+class Thing : public Listing {
 public:
-    using Json = nlohmann::ordered_json;
     /// By the names that the effect database gives.
     using EffectIds = std::map<std::string, int>;
 
-    static constexpr const char* BASE_TEMPLATE = "templates/entity";
+    Thing(Place place, Json row, const ArtFile& drawing);
 
-    Thing(std::string folder, std::string name, Json row, const ArtFile& drawing);
-
-    std::string NameTerm() const;
-    std::string TemplateKey() const { return "templates/things/" + _folder + '/' + _name; }
     Json Template(const EffectIds& effectIds) const;
     Json Entry() const;
 
@@ -39,7 +32,6 @@ private:
     std::string SpriteKey(const std::string& piece, const Layer& layer) const;
     Json SpriteKeys(const std::string& piece) const;
     Area Bounds() const;
-    Json Tags() const;
     bool IsOnlyAnEffect() const;
 
     Json TargetingSlots() const;
@@ -50,9 +42,6 @@ private:
     void AddEffect(Json& object, const EffectIds& effectIds) const;
     void AddAnimation(Json& object) const;
 
-    std::string _folder;
-    std::string _name;
-    Json _row;
     const ArtFile* _drawing;
     /// The first is shown at rest. A drawing without pieces has one, without a name.
     std::vector<std::string> _pieces;

@@ -141,12 +141,17 @@ void ContainableSub::RelinkContainer(const ContainerSub& newContainer, EShiftMod
     RecalculateVisibility();
 }
 
+bool ContainableSub::SearchesAtPivot() const {
+    // By its middle, whatever stands in the street would belong to the wall behind it. A container's pivot is its top.
+    return _pivotBasedCheck.value_or(!GetComponent<ContainerSub>());
+}
+
 void ContainableSub::OnMoved() {
     const auto* collider = GetComponent<Collider>();
     if (!Object().IsActive() || !collider || IsPending()) return;
 
     const Vec2 point =
-        _pivotBasedCheck ? RequireComponent<TargetingSlots>()->GetPivotWorldLocation() : collider->Bounds().Centre();
+        SearchesAtPivot() ? RequireComponent<TargetingSlots>()->GetPivotWorldLocation() : collider->Bounds().Centre();
     ContainerSegment* segment = GetNearestContainerSegment(Object(), point, true);
     const bool backside = segment != nullptr;
     if (!segment) segment = GetNearestContainerSegment(Object(), point, false);
@@ -323,7 +328,7 @@ std::string ContainableSub::Serialize(ESerializationType serializationType) {
     if (states.GetDistinctEntryCount() == 1 && segmentIndices.AllValuesEqual()) {
         states.RevertAllToDefault(EShiftMode::Primary);
     }
-    return WritePayload(states, segmentIndices, containerIndices, _pivotBasedCheck);
+    return WritePayload(states, segmentIndices, containerIndices, SearchesAtPivot());
 }
 
 // The undo history saves what was pasted before that has found its container.
@@ -333,7 +338,7 @@ std::string ContainableSub::SerializePending() const {
         const ContainerSub* container = index < 0 ? ContainerIn(mode) : FindLoadedContainer(index);
         containerIndices.RegisterValue(mode, container ? container->Index() : -1);
     }
-    return WritePayload(_links.visibleStates, _loadedSegmentIndex, containerIndices, _pivotBasedCheck);
+    return WritePayload(_links.visibleStates, _loadedSegmentIndex, containerIndices, SearchesAtPivot());
 }
 
 void ContainableSub::Deserialize(std::string_view data, ESerializationType serializationType) {
@@ -360,7 +365,7 @@ void ContainableSub::Deserialize(std::string_view data, ESerializationType seria
     const auto containerIndices = ShiftableValue<int>::Deserialize(fields[2]);
     for (const auto& [mode, index] : containerIndices.Values()) _links.segments.RegisterValue(mode, nullptr);
     if (HoldsAnyIndex(containerIndices)) _loadedContainerIndex = containerIndices;
-    if (fields.size() > 3) SerializationHelper::Deserialize(_pivotBasedCheck, fields[3]);
+    _pivotBasedCheck = fields.size() > 3 && SerializationHelper::Deserialize<bool>(fields[3]);
 }
 
 }  // namespace velmora

@@ -74,6 +74,7 @@ private:
     bool IsPending() const { return _loadedContainerIndex.has_value(); }
     std::string SerializePending() const;
 
+    bool SearchesAtPivot() const;
     void OnMoved();
     void OnPivotChange(float change, bool duringShift);
     void RememberLinksBeforePlay();
@@ -100,7 +101,8 @@ private:
     /// Present until the containers that its record names have been found.
     std::optional<ShiftableValue<int>> _loadedContainerIndex;
     bool _lookForReplacedIndices = false;
-    bool _pivotBasedCheck = false;
+    /// Saved only with a link, so the default must be right for most.
+    std::optional<bool> _pivotBasedCheck;
 };
 
 }  // namespace velmora
