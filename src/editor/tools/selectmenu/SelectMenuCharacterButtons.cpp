@@ -2,6 +2,7 @@
 
 #include "characters/skin/AttachmentReference.h"
 #include "characters/skin/CombinedSkinSlot.h"
+#include "editor/panels/animation/AnimationPicker.h"
 #include "editor/tools/context/ContextMenu.h"
 #include "ui/windows/UIWindow.h"
 
@@ -16,7 +17,9 @@ void SelectMenuIdleAnimationButton::Describe(Fields<SelectMenuIdleAnimationButto
 }
 
 void SelectMenuIdleAnimationButton::OnPressed() {
-    UIWindow::Open(_animationPickerWindow);
+    UIWindow::Open(_animationPickerWindow, true, [character = _target](UIWindow* window) {
+        if (auto* picker = window->As<AnimationPicker>(); picker && character) picker->EditIdleOf(*character);
+    });
 }
 
 void SelectMenuCharacterEditorButton::Describe(Fields<SelectMenuCharacterEditorButton>& fields) {
