@@ -140,5 +140,17 @@ TEST(DamagedMaps, AreListedAndLoadWithWhatIsIntactAndOneNotice) {
     });
 }
 
+TEST(DamagedMaps, WithAHugeContainerIndexLoadLikeAnyOther) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        std::string chest = RecordOf(Place(game, "chest"));
+        const std::size_t index = chest.find('%', chest.find("{2>")) + 1;
+        chest.replace(index, chest.find(';', index) - index, "2147483647");
+        LoadMapText(game, fmt::format("{}{}\n{}", PLAIN_HEADER, chest, Rock(game, "{0>5|5}{3>1;0;2000000000}")));
+        EXPECT_THAT(Entities(), SizeIs(2));
+        EXPECT_THAT(MapSerializer::MapText(), testing::HasSubstr("%2147483647;"));
+    });
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "editor/tools/history/ActionTracker.h"
+#include "engine/assets/Assets.h"
 #include "engine/gui/controls/Dropdown.h"
 #include "map/MapTest.h"
 #include "map/files/SavedMaps.h"
@@ -61,6 +61,24 @@ TEST(SaveWindow, SavesIntoANewFolderListsTheMapOnceAndDeletesTheFolder) {
         AnswerPopUp(game, "SAVING/DELETE_FOLDER", "Delete");
         ConfirmSave(game);
         EXPECT_THAT(MapFiles(machine), ElementsAre("SavedCreations/Old harbour.arctct"));
+    });
+}
+
+TEST(SaveWindow, IsWorkedWithAGamepad) {
+    Installation machine;
+    machine.Write("SavedCreations/Docks/note.txt", "");
+    machine.Play([&](Journey& game) {
+        using enum EGamepadButton;
+        OpenEditor(game);
+        CurrentMapData::SetMapName("Harbour");
+        game.player.Press(Down);
+        UIWindow::Open(Assets::Require<Template>("windows/save-map"));
+        game.StepSeconds(1);
+        for (const EGamepadButton button : {Up, South, Down, South, Down, South}) {
+            game.player.Press(button);
+            game.StepSeconds(0.5f);
+        }
+        EXPECT_THAT(MapFiles(machine), ElementsAre("SavedCreations/Docks/Harbour.arctct"));
     });
 }
 
