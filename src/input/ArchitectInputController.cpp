@@ -183,7 +183,7 @@ void ArchitectInputController::OnPointerHoldStart(Vec2 position) {
         UndoAssetPickerSelection();
         return ArchitectMover::StopMoving(true);
     }
-    if (!IsSelecting("pointer hold start")) return;
+    if (_disableAreaSelection || !IsSelecting("pointer hold start")) return;
 
     _startSelectionPos = _prevEndSelectionPos = position;
     if (!ArchitectSelector::IsAnyObjectAtMouse()) return BeginAreaSelection();
@@ -207,7 +207,7 @@ void ArchitectInputController::OnPointerHold(Vec2 position) {
     if (!IsSelecting("pointer hold")) return;
 
     if (!IsRectangleShown()) {
-        if (!ArchitectMover::MoveActive()) ArchitectMover::StartMoving(false, true);
+        if (!ArchitectMover::MoveActive() && !_disableAreaSelection) ArchitectMover::StartMoving(false, true);
         if (ArchitectMover::MoveActive()) ArchitectMover::UpdateMove(position);
     } else if (!Input().HitUI() && !_disableAreaSelection) {
         ArchitectSelector::StartedDrag = true;

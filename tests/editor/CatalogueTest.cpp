@@ -1,22 +1,239 @@
 #include "EditorSupport.h"
+#include "editor/panels/catalogue/AssetPicker.h"
+#include "editor/panels/catalogue/AssetPickerEntry.h"
+#include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/selection/ArchitectMover.h"
+#include "engine/gui/graphics/Text.h"
+#include "engine/platform/Display.h"
+#include "engine/text/Localisation.h"
+#include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
+#include "map/movement/TargetingSlots.h"
+#include "play/objectives/Objectives.h"
 
 namespace velmora {
 namespace {
 
-TEST(Catalogue, Look) {
+using namespace testing;
+
+AssetPicker& Catalogue() {
+    return *Scene::FindComponents<AssetPicker>().front();
+}
+
+std::vector<std::string> ShownNames() {
+    std::vector<std::string> names;
+    for (const auto& tile : Catalogue().Entries()) {
+        if (Rect::Of(tile->Object()).AnchoredPosition().y == 0) names.push_back(tile->DisplayName());
+    }
+    return names;
+}
+
+const std::string& PageLabel() {
+    return Scene::Find("Pages/Page")->GetComponent<Text>()->Value();
+}
+
+Vec2 GripOf(const Entity* entity) {
+    return Vec2(entity->Position()) - entity->GetComponent<TargetingSlots>()->HandGrabLocationOffset;
+}
+
+void Search(Editor& editor, std::string_view text) {
+    editor.Click("Search");
+    editor.player.Type(text);
+    editor.player.Press(EKey::Enter);
+    editor.Settle();
+}
+
+TEST(Catalogue, PlacesAnObjectThatSurvivesUndoRedoSavingAndLoading) {
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        Editor editor(game);
+        editor.Click("Eras/Victorian");
+        editor.Click("Tag Row/Street");
+        Search(editor, "lamp");
+        EXPECT_THAT(ShownNames(), AllOf(Contains("Gas lamp"), Not(Contains("Oil lamp")), Not(Contains("Street lamp")), Each(HasSubstr("lamp"))));
+        EXPECT_EQ(PageLabel(), "1 / 1");
+
+        editor.PlaceFromCatalogue("GAS_LAMP", {3, 1});
+        ASSERT_THAT(Entities(), SizeIs(1));
+        EXPECT_THAT(GripOf(Entities()[0]), IsAt(3, 1));
+        EXPECT_FALSE(ArchitectMover::MoveActive());
+
+        editor.Click("Undo");
+        EXPECT_THAT(Entities(), IsEmpty());
+        EXPECT_EQ(CurrentMapData::ObjectCount(), 0);
+        editor.Click("Redo");
+        ASSERT_THAT(Entities(), SizeIs(1));
+        editor.Select(Entities()[0]);
+        EXPECT_EQ(editor.Selected(), Entities());
+
+        CurrentMapData::SetMapName("Lamp");
+        editor.Shortcut(EKey::S);
+        const std::string saved = machine.Read("SavedCreations/Lamp.arctct");
+        LoadMapText(game, saved);
+        ASSERT_THAT(Entities(), SizeIs(1));
+        EXPECT_THAT(GripOf(Entities()[0]), IsAt(3, 1));
+        EXPECT_EQ(MapSerializer::MapText(), saved);
+    });
+}
+
+TEST(Catalogue, TileSpawnsWhenDraggedOntoTheMapAndScrollsWhenDraggedSideways) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> bystander = Place(editor.game, "barrel", {-6, 3});
+        editor.Select(bystander);
+        editor.player.Drag(editor.player.Reach("Tiles/BIRCH"), editor.OnScreen({2, 2}), EMouseButton::Left, 0.6f);
+        editor.Settle();
+        ASSERT_THAT(Entities(), SizeIs(2));
+        EXPECT_THAT(GripOf(Entities()[1]), IsAt(2, 2));
+        EXPECT_THAT(bystander->Position(), IsAt(-6, 3));
+        EXPECT_FALSE(ArchitectMover::MoveActive());
+        EXPECT_THAT(ActionTracker::TrackedActions(), SizeIs(1));
+
+        const Vec2 tile = editor.player.Reach("Tiles/BIRCH");
+        editor.player.Drag(tile, tile - Vec2(200, 0));
+        editor.Settle();
+        EXPECT_THAT(Entities(), SizeIs(2));
+        EXPECT_LT(Rect::Of(Catalogue().Object()).AnchoredPosition().x, -200);
+    });
+}
+
+TEST(Catalogue, PagesStayWithinWhatTheFilterLeaves) {
+    Edit([](Editor& editor) {
+        editor.Click("Previous Page");
+        EXPECT_THAT(PageLabel(), StartsWith("1 / "));
+        editor.Click("Next Page");
+        editor.player.Press(EGamepadButton::RightShoulder);
+        editor.Settle();
+        EXPECT_THAT(PageLabel(), StartsWith("3 / "));
+
+        Search(editor, "no such thing");
+        EXPECT_THAT(ShownNames(), IsEmpty());
+        editor.Click("Next Page");
+        EXPECT_EQ(PageLabel(), "1 / 1");
+    });
+}
+
+TEST(Catalogue, TagButtonsReplaceEachOtherAndFollowTheLanguage) {
+    Edit([](Editor& editor) {
+        editor.Click("Tag Row/Plants");
+        editor.Click("Eras/Noir");
+        editor.Click("Tag Row/Animals");
+        EXPECT_THAT(ShownNames(), AllOf(Contains("Cat"), Not(Contains("Birch")), Not(Contains("Swan"))));
+
+        Localisation::SetLanguage(1);
+        editor.Click("Eras/Victorian");
+        EXPECT_THAT(ShownNames(), AllOf(Contains("Cisne"), Not(Contains("Barril"))));
+        editor.Click("Tag Row/Animals");
+        editor.Click("Eras/Victorian");
+        EXPECT_THAT(ShownNames(), SizeIs(Catalogue().Entries().size()));
+    });
+}
+
+TEST(Catalogue, RefusedSpawnLeavesTheCountAndTheSelectionWorking) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> birch = Place(editor.game, "birch");
+        MakeObjective(birch, "White bark");
+        editor.Click("Tiles/BIRCH");
+        editor.game.Screenshot("window-objective-conflict");
+        editor.Answer("UI/CANCEL");
+        EXPECT_EQ(CurrentMapData::ObjectCount(), 1);
+
+        int refusals = 0;
+        const Tracked listener;
+        CurrentMapData::OnMaxObjectCountExeededEvent.Subscribe(&listener, [&] { ++refusals; });
+        CurrentMapData::SetObjectCount(MapData::MAX_OBJECT_COUNT);
+        editor.Click("Tiles/POPLAR");
+        EXPECT_EQ(refusals, 1);
+        EXPECT_THAT(Entities(), ElementsAre(birch));
+        EXPECT_FALSE(ArchitectMover::MoveActive());
+        EXPECT_FALSE(ActionTracker::UndoAllowed());
+    });
+}
+
+TEST(Catalogue, WhatGaveWayToASpawnComesBackWithItsUndo) {
+    for (const char* answer : {"EDITOR/DROP_OBJECTIVE", "EDITOR/DELETE_OTHERS"}) {
+        SCOPED_TRACE(answer);
+        Edit([&](Editor& editor) {
+            MakeObjective(Place(editor.game, "birch", {-4, 0}), "White bark");
+            editor.Click("Tiles/BIRCH");
+            editor.Answer(answer);
+            editor.player.Click(editor.OnScreen({4, 1}));
+            editor.Settle();
+            EXPECT_THAT(Objectives::ObjectiveList(), IsEmpty());
+
+            editor.Undo();
+            EXPECT_THAT(editor.Positions(), ElementsAre(IsAt(-4, 0)));
+            ASSERT_THAT(Objectives::ObjectiveList(), SizeIs(1));
+            EXPECT_EQ(Objectives::ObjectiveList()[0]->Description, "White bark");
+            EXPECT_EQ(CurrentMapData::ObjectiveCount(), 1);
+        });
+    }
+}
+
+TEST(Catalogue, PlayersPresetIsPlacedWithoutItsPictureAndCanBeDeleted) {
+    Installation machine;
+    machine.Play([](Journey& game) {
+        Editor editor(game);
+        Place(game, "barrel", {0, 0});
+        Place(game, "bench", {3, 1});
+        editor.SelectArea({-2, -2}, {6, 4});
+        editor.Click("Save As Preset");
+        editor.Click("Preset Name");
+        editor.player.Type("Rest");
+        editor.Click("Confirm Preset");
+        editor.Click("Tag Row/Preset");
+        game.Screenshot("editor-presets");
+    });
+    ASSERT_TRUE(std::filesystem::remove(machine.Path("SavedPresets/Rest.preset.png")));
+
+    machine.Play([](Journey& game) {
+        Editor editor(game);
+        editor.Click("Tag Row/Preset");
+        editor.PlaceFromCatalogue("Rest", {-2, 2});
+        const std::vector<Vec2> positions = editor.Positions();
+        ASSERT_THAT(positions, SizeIs(2));
+        EXPECT_THAT(glm::abs(positions[1] - positions[0]), IsAt(3, 1));
+        EXPECT_LT(glm::distance((positions[0] + positions[1]) / 2.0f, Vec2(-2, 2)), 1);
+        editor.Undo();
+        EXPECT_THAT(Entities(), IsEmpty());
+
+        editor.Click("Rest/Delete Preset");
+        editor.Answer("UI/DELETE");
+        EXPECT_THAT(Catalogue().PlayerPresetEntries(), IsEmpty());
+        EXPECT_THAT(Entities(), IsEmpty());
+    });
+    EXPECT_THAT(machine.Files(), Not(Contains(HasSubstr("Rest"))));
+}
+
+TEST(Catalogue, SearchOfTheMapPutsOtherObjectsOutOfReachUntilItIsOff) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> barrel = Place(editor.game, "barrel", {-3, 0});
+        const Ref<Entity> bench = Place(editor.game, "bench", {3, 0});
+        const Vec2 onBench = ScreenPointOn(bench);
+        editor.Click("Filter Scene");
+        Search(editor, "barr");
+        editor.SelectArea({-6, -2}, {6, 3});
+        EXPECT_THAT(editor.Selected(), ElementsAre(barrel));
+
+        editor.Click("Filter Scene");
+        editor.player.Click(onBench);
+        EXPECT_THAT(editor.Selected(), ElementsAre(bench));
+    });
+}
+
+TEST(EditorScreen, KeepsItsControlsWithinReachAtEveryShape) {
     Edit([](Editor& editor) {
         Place(editor.game, "oak-tree", {-3, -1});
-        const auto lamp = Place(editor.game, "victorian/gas-lamp", {2, -1});
-        editor.game.Screenshot("editor-empty");
-        editor.Select(lamp);
+        editor.Select(Place(editor.game, "victorian/gas-lamp", {2, -1}));
         editor.Click("Show Grid");
-        editor.Click("Noir");
-        editor.player.MoveTo(Vec2(400, 60));
-        editor.Settle();
-        editor.game.Screenshot("editor-selection");
-        editor.Click("Inspect");
-        editor.game.Screenshot("window-inspector");
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            editor.Settle();
+            editor.game.Screenshot(fmt::format("editor-{}", size.x));
+            for (const char* control : {"File Bar/Menu", "File Bar/Clear", "Test Play", "Publish", "Snap", "To Front", "Filter Scene", "Next Page"}) {
+                EXPECT_NO_THROW(editor.player.Reach(control)) << control << " at a width of " << size.x;
+            }
+        }
     });
 }
 

@@ -75,7 +75,7 @@ void AssetPicker::Listen() {
 template <class Tile>
 Tile* AssetPicker::MakeTile(const AssetRef<Template>& source, const AssetRef<EntityData>& data) {
     auto* tile = source->Instantiate(&Object())->template GetComponent<Tile>();
-    tile->Object().SetName(data->EntityName.Name().substr(data->EntityName.Name().find('/') + 1));
+    tile->Object().SetName(data->EntityName.Name().substr(data->EntityName.Name().rfind('/') + 1));
     if (tile->LinkEntityData(data)) return tile;
     tile->Object().Destroy();
     return nullptr;

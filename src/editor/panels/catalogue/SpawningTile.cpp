@@ -5,18 +5,10 @@
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/controls/ScrollView.h"
-#include "engine/gui/layout/Rect.h"
+#include "ui/UIAssistant.h"
 #include "ui/widgets/PointerEvents.h"
 
 namespace velmora {
-
-void SpawningTile::OnPointerExit(const PointerEvent& event) {
-    CatalogueTile::OnPointerExit(event);
-    if (!_clickStartedTime || Time::Now() - *_clickStartedTime < MINIMUM_HOLD_TIME_TO_SPAWN) return;
-    if (event.position.y < Rect::Of(Object()).ScreenBounds().max.y) return;
-    _clickStartedTime.reset();
-    OnClick();
-}
 
 void SpawningTile::OnDragBegin(const PointerEvent& event) {
     const Vec2 drag = event.position - event.pressPosition;
@@ -27,7 +19,12 @@ void SpawningTile::OnDragBegin(const PointerEvent& event) {
 }
 
 void SpawningTile::OnDrag(const PointerEvent& event) {
-    if (_scrolled) _scrolled->OnDrag(event);
+    if (_scrolled) return _scrolled->OnDrag(event);
+    if (!_clickStartedTime || Time::Now() - *_clickStartedTime < MINIMUM_HOLD_TIME_TO_SPAWN) return;
+    // Not before it is clear of the filters above the strip, since a press on the interface cancels a carry.
+    if (UIAssistant::Canvas()->IsHit(event.position)) return;
+    _clickStartedTime.reset();
+    OnClick();
 }
 
 void SpawningTile::OnDragEnd(const PointerEvent& event) {

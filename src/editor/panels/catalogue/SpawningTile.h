@@ -11,7 +11,7 @@ inline namespace engine {
 class ScrollView;
 }
 
-/// A tile that puts something on the map when it is clicked, or dragged out through its top edge. A sideways drag is
+/// A tile that puts something on the map when it is clicked, or dragged up onto the map. A sideways drag is
 /// passed on to the strip, which scrolls.
 class SpawningTile : public CatalogueTile, public IDragTarget {
 public:
@@ -19,7 +19,6 @@ public:
 
     virtual void OnClick() = 0;
 
-    void OnPointerExit(const PointerEvent& event) override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #include "editor/tools/inspector/ArchitectInspectorTab.h"
 
+#include "editor/tools/selection/Selectable.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/graphics/Text.h"
 
@@ -11,7 +12,8 @@ void ArchitectInspectorTab::Describe(Fields<ArchitectInspectorTab>& fields) {
 
 void ArchitectInspectorTab::SetLinkedObjects(std::vector<Ref<SceneObject>> objects) {
     _linkedObjects = std::move(objects);
-    _linkedObjects.size() == 1 ? Text->SetText(_linkedObjects.front()->Name()) : Text->SetTerm(_allObjectsTerm);
+    if (_linkedObjects.size() != 1) return Text->SetTerm(_allObjectsTerm);
+    Text->SetText(_linkedObjects.front()->GetComponent<Selectable>()->DisplayName());
 }
 
 void ArchitectInspectorTab::DoClick() {

@@ -2,6 +2,7 @@
 
 #include "core/util/Log.h"
 #include "editor/tools/selection/ArchitectSelector.h"
+#include "map/entities/NameSub.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "map/rendering/PredefinedColours.h"
 
@@ -24,6 +25,12 @@ void Selectable::Deselect() {
     _selectionState = ESelectionState::NotSelected;
     if (IRendererTouchpoint* touchpoint = GetTouchpoint()) touchpoint->SetRendererColour(_initialColour);
     OnSelected.Raise(this, _selectionState);
+}
+
+std::string Selectable::DisplayName() const {
+    const auto* nameSub = GetComponent<NameSub>();
+    const std::string name = nameSub ? nameSub->EntityName.Translation() : "";
+    return name.empty() ? Object().Name() : name;
 }
 
 IRendererTouchpoint* Selectable::GetTouchpoint() const {

@@ -27,6 +27,8 @@ public:
     void Select(bool soft);
     void Deselect();
 
+    /// What the player knows the object as.
+    std::string DisplayName() const;
     IRendererTouchpoint* GetTouchpoint() const;
     SelectableLock* Lock() const;
     bool HasActiveLock() const;

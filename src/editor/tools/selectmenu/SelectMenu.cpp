@@ -6,7 +6,6 @@
 #include "editor/tools/selectmenu/ISelectMenuButton.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/text/Localisation.h"
-#include "map/entities/NameSub.h"
 
 namespace velmora {
 
@@ -55,10 +54,7 @@ Routine SelectMenu::RefreshNextFrame() {
 }
 
 void SelectMenu::UpdateNameText() {
-    if (!_currentSelected) return;
-    const auto* nameSub = _currentSelected->GetComponent<NameSub>();
-    const std::string name = nameSub ? nameSub->EntityName.Translation() : "";
-    _nameText->SetText(name.empty() ? _currentSelected->Object().Name() : name);
+    if (_currentSelected) _nameText->SetText(_currentSelected->DisplayName());
 }
 
 }  // namespace velmora

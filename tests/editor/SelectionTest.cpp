@@ -1,0 +1,91 @@
+#include "EditorSupport.h"
+#include "core/storage/OptionKeys.h"
+#include "core/storage/SaveData.h"
+#include "editor/tools/grid/ArchitectGrid.h"
+#include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/render/LineRenderer.h"
+#include "map/rendering/IRendererTouchpoint.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+TEST(Selection, WalksDownAStackAndStartsAgainAtTheTop) {
+    Edit([](Editor& editor) {
+        const std::vector stack{Place(editor.game, "crate", {0, 0}), Place(editor.game, "crate", {0, 0.1f}), Place(editor.game, "crate", {0, 0.2f})};
+        for (const int expected : {0, 1, 2, 0}) {
+            editor.player.Click(editor.OnScreen({0, 0.45f}));
+            editor.Settle();
+            EXPECT_THAT(editor.Selected(), ElementsAre(stack[expected]));
+        }
+        editor.player.Click(editor.OnScreen({5, 0}));
+        EXPECT_THAT(editor.Selected(), IsEmpty());
+        EXPECT_EQ(stack[0]->GetComponent<IRendererTouchpoint>()->GetRendererColour(), Colour::WHITE);
+    });
+}
+
+TEST(Selection, RectangleLetsGoOfWhatItLeavesOnlyWhenItIsNotAdding) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> near = Place(editor.game, "barrel", {2, 1});
+        const Ref<Entity> far = Place(editor.game, "barrel", {6, 4});
+        const Ref<Entity> across = Place(editor.game, "barrel", {-3, -2});
+        const auto sweep = [&](ESelectionMode mode, std::initializer_list<Vec2> corners) {
+            Vec2 previous;
+            for (const Vec2& corner : corners) ArchitectSelector::SelectObjectsInArea({}, corner, std::exchange(previous, corner), mode, false);
+            return editor.Selected();
+        };
+        EXPECT_THAT(sweep(ESelectionMode::Contained, {{8, 6}, {2, 1.5f}}), ElementsAre(near));
+        EXPECT_THAT(sweep(ESelectionMode::Contained, {{8, 6}, {-5, -4}}), ElementsAre(across));
+        EXPECT_THAT(sweep(ESelectionMode::Adding, {{8, 6}, {1, 0.2f}}), UnorderedElementsAre(near, far, across));
+        EXPECT_THAT(sweep(ESelectionMode::Removing, {{3, 3}}), UnorderedElementsAre(far, across));
+    });
+}
+
+TEST(Selection, LockAdmitsOnlyItsOwnPointsAndOutlastsADeletion) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> walker = Place(editor.game, "barrel", {-3, 0});
+        const Ref<Entity> point = Place(editor.game, "crate", {0, 0});
+        const Ref<Entity> stranger = Place(editor.game, "bench", {3, 0});
+        walker->Object().AddComponent<SelectableLock>()->Active = true;
+        point->Object().AddComponent<SelectableLock>()->SetParent(walker->GetComponent<Selectable>());
+        for (const auto& entity : {walker, stranger, point}) editor.Select(entity);
+        EXPECT_THAT(editor.Selected(), ElementsAre(walker, point));
+
+        editor.player.Press(EKey::Delete);
+        editor.Settle();
+        EXPECT_THAT(Entities(), ElementsAre(walker, stranger));
+        EXPECT_THAT(editor.Selected(), ElementsAre(walker));
+    });
+}
+
+TEST(Grid, SnapsToTheCentresOfItsDiamonds) {
+    Edit([](Editor&) {
+        const std::pair<Vec2, Vec2i> cases[] = {{{0.55f, 0.3f}, {1, 1}}, {{0.6f, 0.02f}, {1, 1}}, {{0.6f, -0.02f}, {1, -1}}, {{-0.9f, 0.1f}, {-2, 0}}, {{0.5f, 0}, {1, -1}}, {{1.25f, 0}, {2, 0}}};
+        for (const auto& [position, cell] : cases) {
+            EXPECT_EQ(ArchitectGrid::GetGridPosition(position), cell) << position.x << ", " << position.y;
+        }
+    });
+}
+
+TEST(Grid, HidesInPlayAndIsRememberedAfterLeavingFromThere) {
+    const auto linesShow = [] { return ArchitectGrid::Instance()->GetComponent<LineRenderer>()->IsEnabled(); };
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        Editor editor(game);
+        EXPECT_FALSE(linesShow());
+        editor.Click("Show Grid");
+        editor.Click("Snap");
+        editor.Click("Test Play");
+        EXPECT_FALSE(linesShow());
+    });
+    machine.Play([&](Journey& game) {
+        const Editor editor(game);
+        EXPECT_TRUE(linesShow());
+        EXPECT_TRUE(ArchitectGrid::IsSnappingEnabled());
+    });
+}
+
+}  // namespace
+
+}  // namespace velmora
