@@ -239,6 +239,8 @@ private:
     bool _hitUI = false;
     bool _dragStartOnUI = false;
     bool _startedDrag = false;
+    /// Where the editor's button went down, until the pointer has left that spot.
+    std::optional<Vec2> _pressPosition;
     bool _isHolding = false;
     /// Swallows the plain click that a Shift or Ctrl click also is.
     bool _clickedWithModifier = false;

@@ -91,6 +91,7 @@ void InputManager::ArchitectPressStarted() {
     // An earlier press that was held with a modifier never became the click that would have cleared this.
     const ArchitectActions& editor = _inputDefinitions->Architect;
     _clickedWithModifier = editor.MultiSelectPointerClick.IsPressed() || editor.DeselectPointerClick.IsPressed();
+    _pressPosition = Devices::Mouse().Position();
     OnArchitectPressStarted.Raise();
 }
 
@@ -121,15 +122,21 @@ void InputManager::ArchitectContextMenu() {
 void InputManager::OnPointerMove() {
     if (!_inputDefinitions->Architect.PointerClick.IsPressed() || OnPointerClickArchitect.IsOverride()) {
         if (!_startedDrag) HandlePointerPosition(EPointerTest::IgnoreInterface);
-    } else if (!_startedDrag) {
-        BeginDrag();
-    } else if (const auto position = HandlePointerPosition(EPointerTest::IgnoreInterface)) {
-        OnArchitectHoldDrag.Raise(*position);
+        return;
     }
+    if (!_startedDrag) BeginDrag();
+    if (!_startedDrag) return;
+    if (const auto position = HandlePointerPosition(EPointerTest::IgnoreInterface))
+        OnArchitectHoldDrag.Raise(*position);
 }
 
 void InputManager::BeginDrag() {
-    Deliver(OnArchitectHoldDragStarted, HandlePointerPosition(EPointerTest::Hover));
+    // A hand that trembles is still clicking, and one that flicks grabs what was under it at the press.
+    constexpr float CLICK_TOLERANCE_PIXELS = 3;
+    const Vec2 pointer = Devices::Mouse().Position();
+    if (_pressPosition && glm::distance(*_pressPosition, pointer) < CLICK_TOLERANCE_PIXELS) return;
+    const Vec2 start = std::exchange(_pressPosition, std::nullopt).value_or(pointer);
+    Deliver(OnArchitectHoldDragStarted, HandleScreenPosition(start, EPointerTest::Hover));
     _startedDrag = !_hitUI;
     _dragStartOnUI = _hitUI;
 }

@@ -1,6 +1,7 @@
 #include "EditorSupport.h"
 #include "editor/panels/catalogue/AssetPicker.h"
 #include "editor/panels/catalogue/AssetPickerEntry.h"
+#include "editor/panels/catalogue/AssetPickerMultiEntry.h"
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
@@ -51,7 +52,8 @@ TEST(Catalogue, PlacesAnObjectThatSurvivesUndoRedoSavingAndLoading) {
         editor.Click("Eras/Victorian");
         editor.Click("Tag Row/Street");
         Search(editor, "lamp");
-        EXPECT_THAT(ShownNames(), AllOf(Contains("Gas lamp"), Not(Contains("Oil lamp")), Not(Contains("Street lamp")), Each(HasSubstr("lamp"))));
+        EXPECT_THAT(ShownNames(), AllOf(Contains("Gas lamp"), Not(Contains("Oil lamp")), Not(Contains("Street lamp")),
+                                        Each(HasSubstr("lamp"))));
         EXPECT_EQ(PageLabel(), "1 / 1");
 
         editor.PlaceFromCatalogue("GAS_LAMP", {3, 1});
@@ -205,10 +207,29 @@ TEST(Catalogue, PlayersPresetIsPlacedWithoutItsPictureAndCanBeDeleted) {
     EXPECT_THAT(machine.Files(), Not(Contains(HasSubstr("Rest"))));
 }
 
+TEST(Catalogue, GroupSlidesOpenOnItsPresets) {
+    Edit([](Editor& editor) {
+        const Ref<AssetPickerMultiEntry> group = Catalogue().MultiEntries().at(0);
+        const std::vector<std::string>& presets = group->LinkedEntityData->LinkedPresets;
+        const float closedWidth = Rect::Of(Catalogue().Object()).Size().x;
+        editor.Click("Tiles/" + group->Object().Name() + "/Head");
+        EXPECT_GT(Rect::Of(Catalogue().Object()).Size().x, closedWidth + 100 * presets.size());
+
+        editor.PlaceFromCatalogue(presets.back(), {0, 1});
+        editor.game.Screenshot("editor-preset-group");
+        EXPECT_THAT(Entities(), SizeIs(Gt(1)));
+        editor.Undo();
+        EXPECT_THAT(Entities(), IsEmpty());
+    });
+}
+
 TEST(Catalogue, SearchOfTheMapPutsOtherObjectsOutOfReachUntilItIsOff) {
     Edit([](Editor& editor) {
-        const Ref<Entity> barrel = Place(editor.game, "barrel", {-3, 0});
-        const Ref<Entity> bench = Place(editor.game, "bench", {3, 0});
+        Place(editor.game, "barrel", {-3, 0});
+        Place(editor.game, "bench", {3, 0});
+        editor.Reload();
+        const Ref<Entity> barrel = EntityAt({-3, 0});
+        const Ref<Entity> bench = EntityAt({3, 0});
         const Vec2 onBench = ScreenPointOn(bench);
         editor.Click("Filter Scene");
         Search(editor, "barr");
@@ -230,7 +251,8 @@ TEST(EditorScreen, KeepsItsControlsWithinReachAtEveryShape) {
             Display::SetResolution(size, EWindowMode::Windowed);
             editor.Settle();
             editor.game.Screenshot(fmt::format("editor-{}", size.x));
-            for (const char* control : {"File Bar/Menu", "File Bar/Clear", "Test Play", "Publish", "Snap", "To Front", "Filter Scene", "Next Page"}) {
+            for (const char* control : {"File Bar/Menu", "File Bar/Clear", "Test Play", "Publish", "Snap", "To Front",
+                                        "Filter Scene", "Next Page"}) {
                 EXPECT_NO_THROW(editor.player.Reach(control)) << control << " at a width of " << size.x;
             }
         }

@@ -5,6 +5,7 @@
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
 #include "play/objectives/Objectives.h"
+#include "ui/windows/UIWindow.h"
 
 namespace velmora {
 namespace {
@@ -54,14 +55,14 @@ TEST(Paste, OfAnObjectiveIsCancelledOrReplacesItUntilUndone) {
         editor.Answer("UI/CANCEL");
         EXPECT_THAT(Entities(), SizeIs(1));
         editor.PasteAt({3, 1});
-        editor.player.Press(EKey::Escape);
+        UIWindow::Back();
         editor.Settle();
         EXPECT_THAT(Entities(), SizeIs(1));
         EXPECT_FALSE(ArchitectClipBoard::IsPasting());
         EXPECT_FALSE(ActionTracker::UndoAllowed());
 
         editor.PasteAt({3, 1});
-        editor.Answer("EDITOR/DROP_OBJECTIVE");
+        editor.Answer("UI/YES");
         EXPECT_THAT(Entities(), SizeIs(2));
         EXPECT_THAT(Objectives::ObjectiveList(), IsEmpty());
         editor.Undo();

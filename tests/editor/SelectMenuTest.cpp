@@ -139,7 +139,9 @@ TEST(ContextMenu, StaysOpenOnlyAfterARepeatableCommand) {
         const auto command = [&](const char* term, bool repeatable) {
             return ButtonContextData{{}, Term(term), {}, repeatable, [&](Vec2) { ++presses; }};
         };
-        const Ref menu = Assets::Require<Template>("templates/context-menu")->Instantiate(UIAssistant::CanvasObject())->GetComponent<UIContextMenu>();
+        const Ref menu = Assets::Require<Template>("templates/context-menu")
+                             ->Instantiate(UIAssistant::CanvasObject())
+                             ->GetComponent<UIContextMenu>();
         Routines::Start(menu->SetButtons({{command("UI/YES", true)}, {command("UI/NO", false)}}));
         editor.Settle();
         editor.Answer("UI/YES");

@@ -13,7 +13,8 @@ using namespace testing;
 
 TEST(Selection, WalksDownAStackAndStartsAgainAtTheTop) {
     Edit([](Editor& editor) {
-        const std::vector stack{Place(editor.game, "crate", {0, 0}), Place(editor.game, "crate", {0, 0.1f}), Place(editor.game, "crate", {0, 0.2f})};
+        const std::vector stack{Place(editor.game, "crate", {0, 0}), Place(editor.game, "crate", {0, 0.1f}),
+                                Place(editor.game, "crate", {0, 0.2f})};
         for (const int expected : {0, 1, 2, 0}) {
             editor.player.Click(editor.OnScreen({0, 0.45f}));
             editor.Settle();
@@ -32,7 +33,8 @@ TEST(Selection, RectangleLetsGoOfWhatItLeavesOnlyWhenItIsNotAdding) {
         const Ref<Entity> across = Place(editor.game, "barrel", {-3, -2});
         const auto sweep = [&](ESelectionMode mode, std::initializer_list<Vec2> corners) {
             Vec2 previous;
-            for (const Vec2& corner : corners) ArchitectSelector::SelectObjectsInArea({}, corner, std::exchange(previous, corner), mode, false);
+            for (const Vec2& corner : corners)
+                ArchitectSelector::SelectObjectsInArea({}, corner, std::exchange(previous, corner), mode, false);
             return editor.Selected();
         };
         EXPECT_THAT(sweep(ESelectionMode::Contained, {{8, 6}, {2, 1.5f}}), ElementsAre(near));
@@ -61,7 +63,9 @@ TEST(Selection, LockAdmitsOnlyItsOwnPointsAndOutlastsADeletion) {
 
 TEST(Grid, SnapsToTheCentresOfItsDiamonds) {
     Edit([](Editor&) {
-        const std::pair<Vec2, Vec2i> cases[] = {{{0.55f, 0.3f}, {1, 1}}, {{0.6f, 0.02f}, {1, 1}}, {{0.6f, -0.02f}, {1, -1}}, {{-0.9f, 0.1f}, {-2, 0}}, {{0.5f, 0}, {1, -1}}, {{1.25f, 0}, {2, 0}}};
+        const std::pair<Vec2, Vec2i> cases[] = {{{0.55f, 0.3f}, {1, 1}},   {{0.6f, 0.02f}, {1, 1}},
+                                                {{0.6f, -0.02f}, {1, -1}}, {{-0.9f, 0.1f}, {-2, 0}},
+                                                {{0.5f, 0}, {1, -1}},      {{1.25f, 0}, {2, 0}}};
         for (const auto& [position, cell] : cases) {
             EXPECT_EQ(ArchitectGrid::GetGridPosition(position), cell) << position.x << ", " << position.y;
         }
