@@ -1,6 +1,5 @@
 #include "editor/tools/clipboard/ObjectiveConflicts.h"
 
-#include "editor/tools/history/ActionTracker.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "play/objectives/Objectives.h"

@@ -7,7 +7,9 @@ namespace velmora {
 void ContextMenu::Describe(Fields<ContextMenu>& fields) {
     fields.Add("_objectiveWindowRef", &ContextMenu::_objectiveWindowRef)
         .Add("_presetWindowRef", &ContextMenu::_presetWindowRef)
-        .Add("_characterEditWindowRef", &ContextMenu::_characterEditWindowRef);
+        .Add("_characterEditWindowRef", &ContextMenu::_characterEditWindowRef)
+        .Add("_contextDataCollectionReference", &ContextMenu::_contextDataCollectionReference)
+        .Add("_contextMenuRef", &ContextMenu::_contextMenuRef);
 }
 
 void ContextMenu::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/tools/context/ContextDataCollection.h"
 #include "engine/scene/Template.h"
 
 namespace velmora {
@@ -25,6 +26,9 @@ private:
     AssetRef<Template> _objectiveWindowRef;
     AssetRef<Template> _presetWindowRef;
     AssetRef<Template> _characterEditWindowRef;
+    // What a floating menu would be made of. No tool opens one.
+    AssetRef<ContextDataCollection> _contextDataCollectionReference;
+    AssetRef<Template> _contextMenuRef;
 };
 
 }  // namespace velmora

@@ -1,12 +1,17 @@
 #include "editor/tools/grid/ArchitectGrid.h"
 
-#include <limits>
-
 #include "core/storage/OptionKeys.h"
 #include "core/storage/SaveData.h"
 #include "core/util/Log.h"
 
 namespace velmora {
+namespace {
+
+float RoundToStep(float value, float step, ERoundMode mode) {
+    return step * MathUtility::RoundedDivision(value, step, mode);
+}
+
+}  // namespace
 
 void GridSettings::Describe(Fields<GridSettings>& fields) {
     fields.Add("CellAngle", &GridSettings::CellAngle)
@@ -44,11 +49,12 @@ Vec2 ArchitectGrid::GetWorldPosition(Vec2i cell) {
     return _instance->Origin() + Vec2(cell) * _instance->CellSize();
 }
 
-Vec2 ArchitectGrid::GetLinePositionFor(Vec2 position, ERoundMode mode, int stepInterval) const {
-    const Vec2 step = CellSize() * static_cast<float>(stepInterval);
-    const Vec2 relative = position - Origin();
-    return Origin() + step * Vec2(MathUtility::RoundedDivision(relative.x, step.x, mode),
-                                  MathUtility::RoundedDivision(relative.y, step.y, mode));
+float ArchitectGrid::GetXPositionFor(float position, ERoundMode mode, int stepInterval) const {
+    return Origin().x + RoundToStep(position - Origin().x, GetCellWidth() * stepInterval, mode);
+}
+
+float ArchitectGrid::GetYPositionFor(float position, ERoundMode mode, int stepInterval) const {
+    return Origin().y + RoundToStep(position - Origin().y, GetCellHeight() * stepInterval, mode);
 }
 
 void ArchitectGrid::OnCreate() {

@@ -38,8 +38,9 @@ public:
     float GetCellWidth() const { return _gridSettings.CellWidth; }
     float GetCellHeight() const { return _gridSettings.CellHeight; }
     Vec2 CellSize() const { return {GetCellWidth(), GetCellHeight()}; }
-    /// The point of a cell near the position whose indices are multiples of the interval.
-    Vec2 GetLinePositionFor(Vec2 position, ERoundMode mode, int stepInterval) const;
+    // The nearby column and row whose indices are multiples of the interval.
+    float GetXPositionFor(float position, ERoundMode mode, int stepInterval) const;
+    float GetYPositionFor(float position, ERoundMode mode, int stepInterval) const;
 
     static inline Event<bool> OnSnappingChanged;
 

@@ -60,9 +60,12 @@ void GridRenderer::ApplyStoredOption() {
 
 void GridRenderer::Rebuild(const Box& view) {
     _bufferedView = view;
-    const Box area = Box{_grid->GetLinePositionFor(view.min, ERoundMode::Floor, GRID_STEPS),
-                         _grid->GetLinePositionFor(view.max, ERoundMode::Ceil, GRID_STEPS)}
-                         .Grown(_grid->CellSize() * OFFSET_MULTIPLIER);
+    const auto round = [&](Vec2 corner, ERoundMode mode) {
+        return Vec2(_grid->GetXPositionFor(corner.x, mode, GRID_STEPS),
+                    _grid->GetYPositionFor(corner.y, mode, GRID_STEPS));
+    };
+    const Box lattice{round(view.min, ERoundMode::Floor), round(view.max, ERoundMode::Ceil)};
+    const Box area = lattice.Grown(_grid->CellSize() * OFFSET_MULTIPLIER);
     _points.clear();
     AddDiagonals(area.min, area.max);
     // The line gets from the one set of diagonals to the other along the top edge, out of sight.
