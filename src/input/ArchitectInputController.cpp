@@ -254,7 +254,9 @@ void ArchitectInputController::UpdateSelectionRect() {
 }
 
 void ArchitectInputController::UndoAssetPickerSelection() {
-    if (ArchitectMover::MoveOnUpdate()) ArchitectClipBoard::Delete(false);
+    if (!ArchitectMover::MoveOnUpdate()) return;
+    ArchitectClipBoard::Delete(false);
+    ActionTracker::WithdrawPlacement();
 }
 
 void ArchitectInputController::DeselectOnUIClicked() {

@@ -1,3 +1,4 @@
+#include "editor/panels/catalogue/AssetPickerEntry.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "editor/tools/selection/Selectable.h"
@@ -12,6 +13,10 @@ namespace {
 
 Vec2 At(float x, float y) {
     return Camera::Main()->WorldToScreen({x, y});
+}
+
+Vec2 FirstTile() {
+    return Rect::Of(Scene::FindComponents<AssetPickerEntry>().at(0)->Object()).ScreenBounds().Centre();
 }
 
 std::size_t SelectedCount() {
@@ -74,6 +79,45 @@ TEST(EditorInput, AMoveAndAClickInOneFrameHitWhatIsUnderTheClick) {
         game.player.MoveTo(ScreenPointOn(barrels[0]));
         game.player.WithinOneFrame([&] { game.player.Click(ScreenPointOn(barrels[2])); });
         EXPECT_THAT(ArchitectSelector::SelectedComponents<Entity>(), testing::ElementsAre(barrels[2].Get()));
+    });
+}
+
+TEST(EditorInput, ARightClickDropsWhatWasPickedFromTheCatalogueWithoutATrace) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        game.player.Click(FirstTile());
+        game.player.MoveTo(At(1, 1));
+        game.StepSeconds(0.3f);
+        ASSERT_EQ(Entities().size(), 1);
+        game.player.Click(At(1, 1), EMouseButton::Right);
+        game.Step(2);
+        EXPECT_THAT(Entities(), testing::IsEmpty());
+        EXPECT_FALSE(ActionTracker::UndoAllowed());
+    });
+}
+
+TEST(EditorInput, AGamepadPlacesAThingAndComesBackFromThePauseWindowPointing) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        game.player.PointWithStick(FirstTile());
+        game.player.Press(EGamepadButton::South);
+        game.player.PointWithStick(At(3, 1));
+        game.player.Press(EGamepadButton::South);
+        game.StepSeconds(0.3f);
+        game.Screenshot("gamepad-editor");
+        EXPECT_LT(glm::distance(Vec2(Entities().at(0)->Position()), Vec2(3, 1)), 1);
+        EXPECT_TRUE(ActionTracker::UndoAllowed());
+
+        for (const EGamepadButton close : {EGamepadButton::East, EGamepadButton::South}) {
+            game.player.Press(EGamepadButton::Start);
+            game.StepSeconds(0.6f);
+            EXPECT_TRUE(UIWindow::IsAnyOpen());
+            EXPECT_FALSE(Scene::Find("Gamepad Cursor")->IsActive());
+            game.player.Press(close);
+            game.StepSeconds(0.6f);
+            EXPECT_FALSE(UIWindow::IsAnyOpen());
+            EXPECT_TRUE(Scene::Find("Gamepad Cursor")->IsActive());
+        }
     });
 }
 

@@ -1,7 +1,6 @@
-#include "engine/input/Devices.h"
+#include "engine/gui/graphics/Text.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
-#include "input/InputManager.h"
 #include "map/entities/Entity.h"
 #include "map/entities/TagSub.h"
 #include "map/rendering/IRendererTouchpoint.h"
@@ -71,13 +70,12 @@ TEST(PlayerInteract, ClicksTheFrontThingUnlessItYieldsOrAnObjectiveIsBehindIt) {
 TEST(PlayerInteract, TheGamepadsCursorClicksWhatIsUnderItAndBringsItsOwnPrompt) {
     Play([](Journey& game) {
         const Stack stack(game);
-        game.player.Press(EGamepadButton::LeftStick);
-        for (int frame = 0; frame < 120 && glm::distance(Devices::Mouse().Position(), stack.point) > 4; ++frame) {
-            game.player.SetLeftStick(glm::normalize(stack.point - Devices::Mouse().Position()) * 0.6f);
-        }
-        game.player.SetLeftStick({});
+        game.player.PointWithStick(stack.point);
         game.player.Press(EGamepadButton::South);
         EXPECT_EQ(stack.TakeClicks(), FRONT);
+        EXPECT_TRUE(Scene::Find("Play UI/Gamepad Prompt")->IsActive());
+        EXPECT_THAT(Scene::Find("Play UI/Gamepad Prompt")->GetComponent<Text>()->Value(),
+                    testing::HasSubstr("<sprite"));
         game.StepSeconds(0.3f);
         game.Screenshot("gamepad-cursor");
     });

@@ -272,6 +272,17 @@ void Player::SetLeftStick(Vec2 deflection) {
     SetAxes(SDL_CONTROLLER_AXIS_LEFTX, {deflection.x, -deflection.y});
 }
 
+void Player::PointWithStick(Vec2 position) {
+    constexpr float NEAR_ENOUGH = 4;
+    constexpr int MOST_FRAMES = 300;
+    for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+        const Vec2 way = position - Devices::SoftwareMouse().Position();
+        if (glm::length(way) < NEAR_ENOUGH) return SetLeftStick({});
+        SetLeftStick(glm::normalize(way) * std::clamp(glm::length(way) / 100, 0.3f, 1.0f));
+    }
+    throw std::runtime_error("The left stick does not bring the pointer there");
+}
+
 void Player::SetRightStick(Vec2 deflection) {
     SetAxes(SDL_CONTROLLER_AXIS_RIGHTX, {deflection.x, -deflection.y});
 }

@@ -76,6 +76,8 @@ public:
     void Press(EGamepadButton button);
     /// Sticks and triggers stay where they are put.
     void SetLeftStick(Vec2 deflection);
+    /// Steers the software mouse there, and lets go of the stick.
+    void PointWithStick(Vec2 position);
     void SetRightStick(Vec2 deflection);
     void SetTriggers(float left, float right);
 

@@ -87,6 +87,14 @@ TEST_F(Navigation, AnAreaWalksAWholeListBeforeLeavingItAndKeepsTheSelectionInVie
     EXPECT_NEAR(Scene::Find("List")->GetComponent<ScrollView>()->NormalisedPosition().y, 0, 0.01f);
 }
 
+TEST_F(Navigation, AnAreaReachesTheButtonsOnACard) {
+    MakeOnCanvas(R"({"ControllerNavigationGroup": {"_fallbackSelection": "Card"}, "NavigationArea": {}, "children": [
+        {"name": "Card", "Rect": {"anchor": "Centre", "size": 300}, "Button": {}, "children": [
+            {"name": "Like", "Rect": {"anchor": "BottomRight", "size": 50}, "Button": {}}]},
+        {"name": "Done", "Rect": {"anchor": "Bottom", "size": 100}, "Button": {}}]})");
+    EXPECT_EQ(Walk({Down, Up, Down, Down}), "Like Card Like Done");
+}
+
 TEST_F(Navigation, AnEntryScrollsIntoViewWithItsMarginForAGamepadOnly) {
     const auto* list =
         MakeOnCanvas(R"({"Rect": {"anchor": "Centre", "size": [100, 200]}, "ScrollView": {"content": "Content"},

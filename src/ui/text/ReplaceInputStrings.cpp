@@ -66,6 +66,7 @@ void ReplaceInputStrings::OnCreate() {
         return;
     }
     text->OnLocalise.Subscribe(this, &ReplaceInputStrings::ReplaceWithInputLoc);
+    if (const auto input = InputManager::Instance()) input->OnControlsChanged.Subscribe(text, &Text::Relocalise);
     text->AllowMarkup(true);
     if (_onAwake) text->Relocalise();
 }

@@ -42,7 +42,8 @@ void UIWindow::Describe(Fields<UIWindow>& fields) {
         .Add("_id", &UIWindow::_id)
         .Add("_closeWindowEvent", &UIWindow::_closeWindowEvent)
         .Add("_throwEventOnClose", &UIWindow::_throwEventOnClose)
-        .Operation("SetAsCurrentWindow", &UIWindow::SetAsCurrentWindow);
+        .Operation("SetAsCurrentWindow", &UIWindow::SetAsCurrentWindow)
+        .Operation("OnWindowClose", &UIWindow::OnWindowClose);
 }
 
 void UIWindow::Open(AssetRef<Template> windowRef, bool closeActiveWindows, OpenCallback callback, bool createIfActive) {

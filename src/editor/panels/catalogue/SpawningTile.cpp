@@ -40,9 +40,11 @@ void SpawningTile::OnCreate() {
 
 void SpawningTile::HandToPlayer(const std::vector<SceneObject*>& objects, ActionList displaced) {
     ArchitectMover::StopMoving(false);
+    const bool changedNothingElse = displaced.empty();
     ActionList actions = std::move(displaced);
     for (SceneObject* object : objects) actions.push_back(std::make_unique<InstantiateAction>(*object));
     ActionTracker::RegisterAction(std::move(actions));
+    if (changedNothingElse && !objects.empty()) ActionTracker::MarkAsPlacement();
 
     ArchitectSelector::DeselectAllObjects(true);
     for (SceneObject* object : objects) ArchitectSelector::SelectObject(object);

@@ -42,6 +42,17 @@ void ActionTracker::Perform(ActionList actions) {
     RegisterAction(std::move(group));
 }
 
+void ActionTracker::MarkAsPlacement() {
+    if (!_trackedActions.empty()) _placement = _trackedActions.back();
+}
+
+void ActionTracker::WithdrawPlacement() {
+    if (!UndoAllowed() || RedoAllowed() || _trackedActions.back() != _placement.lock()) return;
+    _trackedActions.pop_back();
+    --_nextActionIdx;
+    OnActionsRemoved.Raise(nullptr);
+}
+
 void ActionTracker::Undo() {
     if (IsBusy()) return;
     ArchitectMover::StopMoving();

@@ -25,6 +25,11 @@ public:
     /// Makes the changes, and registers them as one step.
     static void Perform(ActionList actions);
 
+    /// The latest step only brought in what the player now carries, and goes again if that is dropped.
+    static void MarkAsPlacement();
+    /// Forgets the marked step without undoing it, unless another has followed.
+    static void WithdrawPlacement();
+
     // Both first return to the shift in which the step was made. They do nothing while the map is still changing.
     static void Undo();
     static void Redo();
@@ -50,6 +55,7 @@ private:
 
     static inline Groups _trackedActions;
     static inline std::size_t _nextActionIdx = 0;
+    static inline std::weak_ptr<const TrackedActionGroup> _placement;
     static inline int _generation = 0;
     static inline RoutineHandle _step;
 };

@@ -42,16 +42,37 @@ float CostOfMove(const Box& from, const Box& to, bool isVertical) {
 }  // namespace
 
 void NavigationArea::MoveSelection(const Control& from, ENavigation direction) const {
-    const Box start = Facing(BoundsOf(from), direction);
+    Control* const next = FindNeighbour(from, direction);
+    if (!next) return;
+    if (auto* const list = next->GetComponentAbove<ScrollView>()) list->ScrollIntoView(Rect::Of(next->Object()));
+    next->Select();
+}
+
+Control* NavigationArea::FindNeighbour(const Control& from, ENavigation direction) const {
+    const Box bounds = BoundsOf(from);
+    if (direction == ENavigation::Down) {
+        const Box topEdge{{bounds.min.x, bounds.max.y}, bounds.max};
+        if (Control* const inside = FindNearest(from.Object(), from, topEdge, direction)) return inside;
+    }
+    Control* const card = from.Object().Parent()->GetComponentAbove<Control>();
+    if (direction == ENavigation::Up && card && card->IsUsable() && card->GetComponentAbove<NavigationArea>() == this) {
+        Control* const above = FindNearest(card->Object(), from, bounds, direction);
+        return above ? above : card;
+    }
+    return FindNearest(Object(), from, bounds, direction);
+}
+
+Control* NavigationArea::FindNearest(const SceneObject& among, const Control& from, const Box& start,
+                                     ENavigation direction) const {
     const bool isVertical = IsVertical(direction);
     const auto* const ownList = from.GetComponentAbove<ScrollView>();
 
     // What has scrolled out of a list lies further off than the buttons under that list, yet comes before them.
     Control* nearest = nullptr;
     std::pair best{true, UNREACHABLE};
-    for (Control* candidate : GetComponentsBelow<Control>()) {
+    for (Control* candidate : among.GetComponentsBelow<Control>()) {
         if (!CanReach(from, *candidate)) continue;
-        const float cost = CostOfMove(start, Facing(BoundsOf(*candidate), direction), isVertical);
+        const float cost = CostOfMove(Facing(start, direction), Facing(BoundsOf(*candidate), direction), isVertical);
         const bool isAlongList = ownList && candidate->GetComponentAbove<ScrollView>() == ownList &&
                                  ownList->Scrolls(isVertical ? EAxis::Vertical : EAxis::Horizontal);
         if (const std::pair rank{!isAlongList, cost}; cost != UNREACHABLE && rank < best) {
@@ -59,9 +80,7 @@ void NavigationArea::MoveSelection(const Control& from, ENavigation direction) c
             nearest = candidate;
         }
     }
-    if (!nearest) return;
-    if (auto* const list = nearest->GetComponentAbove<ScrollView>()) list->ScrollIntoView(Rect::Of(nearest->Object()));
-    nearest->Select();
+    return nearest;
 }
 
 bool NavigationArea::CanReach(const Control& from, const Control& candidate) const {
