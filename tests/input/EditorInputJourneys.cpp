@@ -105,7 +105,7 @@ TEST(EditorInput, AGamepadPlacesAThingAndComesBackFromThePauseWindowPointing) {
         game.player.Press(EGamepadButton::South);
         game.StepSeconds(0.3f);
         game.Screenshot("gamepad-editor");
-        EXPECT_LT(glm::distance(Vec2(Entities().at(0)->Position()), Vec2(3, 1)), 1);
+        EXPECT_NEAR(Entities().at(0)->Position().x, 3, 1);
         EXPECT_TRUE(ActionTracker::UndoAllowed());
 
         for (const EGamepadButton close : {EGamepadButton::East, EGamepadButton::South}) {

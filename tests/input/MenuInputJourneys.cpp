@@ -1,6 +1,7 @@
 #include "core/flow/LoadAssistant.h"
 #include "core/storage/OptionKeys.h"
 #include "core/storage/SaveData.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/gui/events/GuiSelection.h"
 #include "engine/text/Localisation.h"
 #include "harness/Maps.h"
@@ -63,6 +64,25 @@ TEST(MenuInput, StillWorksAfterTheEditorsLastWindowAndTheCredits) {
         const SceneObject* const first = GuiSelection::Current();
         Press(game, {Left});
         EXPECT_NE(GuiSelection::Current(), first);
+    });
+}
+
+TEST(MenuInput, AGamepadTurnsLevelCardsAndComesBackToTheEraThatItChose) {
+    Play([](Journey& game) {
+        Press(game, {West, South, Right, South});
+        int turns = 0;
+        Tracked listener;
+        Scene::Find("Next")->GetComponent<Button>()->OnClicked.Subscribe(&listener, [&] { ++turns; });
+        Press(game, {Right});
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(GuiSelection::Current()->Name(), "Play");
+        Press(game, {Down, South, Right, East});
+        EXPECT_EQ(turns, 1) << "The cards turned behind the question";
+
+        Press(game, {East});
+        EXPECT_TRUE(IsSelected("Eras/Noir"));
+        Press(game, {East});
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
     });
 }
 

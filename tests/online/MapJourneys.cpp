@@ -1,6 +1,7 @@
 #include "core/flow/LoadingScreen.h"
 #include "engine/gui/controls/ScrollBar.h"
 #include "engine/gui/controls/TextField.h"
+#include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -114,6 +115,26 @@ TEST_F(SharedMaps, AnUpdateReplacesOnlyTheFileAndAFailedUploadSaysSo) {
         Answer(game, "Unknown error");
         EXPECT_FALSE(LoadingScreen::IsOpen());
         EXPECT_THAT(backend.Calls("/Catalog/CreateDraftItem"), IsEmpty());
+    });
+}
+
+TEST_F(SharedMaps, AGamepadWalksDownTheTilesAndLeavesTheBrowser) {
+    PublishMaps(4);
+    visitor.Play([](Journey& game) {
+        const auto walk = [&](EGamepadButton button, int presses) {
+            for (int press = 0; press < presses; ++press) game.player.Press(button);
+            game.StepSeconds(0.6f);
+            return GuiSelection::Current();
+        };
+        OpenBrowserByDate(game);
+        const SceneObject* const tiles = Scene::Find("Online Tiles");
+        EXPECT_EQ(walk(EGamepadButton::West, 1)->Name(), "Display");
+        EXPECT_EQ(walk(EGamepadButton::Down, 1), tiles->Child(0)->Find("Play"));
+        EXPECT_EQ(walk(EGamepadButton::Down, 3), tiles->Child(3)->Find("Play"));
+        game.Screenshot("gamepad-online-maps");
+        EXPECT_EQ(walk(EGamepadButton::Up, 2)->Name(), "Display");
+        walk(EGamepadButton::East, 1);
+        EXPECT_EQ(Scene::Find("Online Tiles"), nullptr);
     });
 }
 

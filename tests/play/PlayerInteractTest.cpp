@@ -1,6 +1,8 @@
+#include "characters/containers/ContainerSub.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
+#include "input/pointer/CursorManager.h"
 #include "map/entities/Entity.h"
 #include "map/entities/TagSub.h"
 #include "map/rendering/IRendererTouchpoint.h"
@@ -78,6 +80,27 @@ TEST(PlayerInteract, TheGamepadsCursorClicksWhatIsUnderItAndBringsItsOwnPrompt) 
                     testing::HasSubstr("<sprite"));
         game.StepSeconds(0.3f);
         game.Screenshot("gamepad-cursor");
+    });
+}
+
+TEST(PlayerInteract, OneTapOpensAContainerOnceAndTwoFingersOnlyZoom) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref<Entity> chest = Place(game, "chest");
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        const auto state = [&] { return chest->GetComponent<ContainerSub>()->GetFirstChildState(); };
+        game.player.MoveTo(ScreenPointOn(chest));
+        EXPECT_EQ(CursorManager::Instance()->CursorMode(), EDynamicCursorMode::CursorContainer);
+        ASSERT_EQ(state(), EContainerState::Closed);
+        game.player.Tap(ScreenPointOn(chest));
+        game.StepSeconds(1);
+        EXPECT_EQ(state(), EContainerState::Open);
+
+        const float size = Camera::Main()->Size();
+        game.player.Pinch(ScreenPointOn(chest), 20, 10);
+        game.StepSeconds(1);
+        EXPECT_GT(Camera::Main()->Size(), size);
+        EXPECT_EQ(state(), EContainerState::Open);
     });
 }
 

@@ -132,6 +132,19 @@ TEST_F(Navigation, OnePushOfTheStickTurnsOneLevelCard) {
     EXPECT_EQ(turns, 2);
 }
 
+TEST_F(Navigation, DelayedListenersAreCalledOnlyOnceTheirTimeHasPassed) {
+    MakeOnCanvas(R"({"name": "Late", "include": "widgets/button",
+        "DelayedClickEventsButton": {"_delay": 0.5, "_onPressedCallbacks": [{"target": "A", "call": "SetActive", "with": false}]},
+        "DelayedUIEvents": {"_delay": 1, "_events": [{"target": "B", "call": "SetActive", "with": false}]},
+        "children": [{"name": "A"}, {"name": "B"}]})");
+    Step();
+    player.Click("Late");
+    for (const auto& expected : {std::pair{true, true}, {false, true}, {false, false}}) {
+        StepSeconds(0.35f);
+        EXPECT_EQ(std::pair(Scene::Find("A")->IsActive(), Scene::Find("B")->IsActive()), expected);
+    }
+}
+
 TEST_F(Navigation, AHandMadeRowIsLaidOutOnceAFrameAndParksWhatIsInactive) {
     SceneObject* const row = MakeOnCanvas(R"({"Rect": {"anchor": "Left"},
         "CustomHorizontalBox": {"_widthReference": "Reference", "_defaultHiddenPosition": [-1000, 0]}, "children": [

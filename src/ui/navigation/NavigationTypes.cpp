@@ -8,6 +8,7 @@
 #include "ui/navigation/links/ListFeeders.h"
 #include "ui/navigation/screens/FolderMapsListLinker.h"
 #include "ui/navigation/screens/LevelSelectControllerNavigation.h"
+#include "ui/navigation/screens/OnlineMapsControllerNavigation.h"
 #include "ui/navigation/screens/PopUpControllerNavigation.h"
 #include "ui/navigation/screens/SettingsControllerNavigation.h"
 #include "ui/navigation/tabs/ControllerNavigationTrackDefault.h"
@@ -21,8 +22,8 @@ void RegisterNavigationTypes(TypeRegistry& types) {
     types.Add<ControllerNavigationLinkItem, ControllerNavigationListLinker, ControllerNavigationLinkChildrenList,
               GridLayoutGroupNavigationLink, AutoScrollItem>();
     types.Add<SubMenuItem, SubMenuItemGroup, SubMenuTabs, TabControllerNavigation, ControllerNavigationTrackDefault>();
-    types.Add<FolderMapsListLinker, LevelSelectControllerNavigation, PopUpControllerNavigation,
-              SettingsControllerNavigation>();
+    types.Add<FolderMapsListLinker, LevelSelectControllerNavigation, OnlineMapsControllerNavigation,
+              PopUpControllerNavigation, SettingsControllerNavigation>();
 }
 
 }  // namespace velmora
