@@ -52,6 +52,12 @@ void RestartEra::Describe(Fields<RestartEra>& fields) {
     fields.Add("_era", &RestartEra::_era);
 }
 
+void RestartEra::OnStart() {
+    // It must not be a way into an era that is still locked.
+    const AssetRef<CampaignLevelData> first = _era->GetObjectByID(0);
+    OwnButton().SetInteractable(!first || first->IsLevelUnlocked(_era->Era, 0));
+}
+
 void RestartEra::OnPressed() {
     if (const EraDataPtr record = ProgressData::Instance().GetEraData(_era->Era)) {
         // Or else a carousel that is still turning would have the first map's finds filed under another.

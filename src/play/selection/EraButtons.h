@@ -35,6 +35,8 @@ public:
     void OnPressed() override;
 
 private:
+    void OnStart() override;
+
     AssetRef<CampaignEraData> _era;
 };
 

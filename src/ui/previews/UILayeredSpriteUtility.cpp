@@ -39,6 +39,19 @@ void AddLayer(const LayeredSubSpriteData& layer, SceneObject* parent, float scal
     image.Area().SetAnchoredPosition(Vec2(layer.Offset) * scale);
 }
 
+/// An entity's layers differ in size and are placed by their pivots, whereas images are placed by their middles.
+void CentreOnFrames(std::span<LayeredSubSpriteData> layers) {
+    std::optional<Box> whole;
+    for (LayeredSubSpriteData& layer : layers) {
+        if (!layer.Sprite) continue;
+        const Box& frame = layer.Sprite->Frame();
+        layer.Offset += Vec3(frame.Centre() * Vec2(layer.Flipped ? -1 : 1, 1), 0);
+        const Box placed = Box::Around(layer.Offset, frame.Size());
+        whole = whole.value_or(placed).Including(placed);
+    }
+    for (LayeredSubSpriteData& layer : layers) layer.Offset -= Vec3(whole.value_or(Box{}).Centre(), 0);
+}
+
 void AddFigure(const SkinSub& skin, SceneObject* parent) {
     const std::string& name = skin.Object().Name();
     SceneObject* const scaler = Scene::CreateObject(name + " Scaler ", parent);
@@ -74,6 +87,7 @@ EResultCode UILayeredSpriteUtility::CreateLayeredUISprite(IRendererTouchpoint* r
         closedSize = layers.back().Offset;
         layers.pop_back();
     }
+    CentreOnFrames(layers);
     return CreateSpritesFromDataList(layers, parent, rendererTouchpoint, closedSize);
 }
 
