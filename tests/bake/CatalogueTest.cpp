@@ -65,5 +65,27 @@ TEST_F(BakedCatalogue, NamesTheRowThatIsWrong) {
     }
 }
 
+TEST_F(BakedCatalogue, MakesSegmentsOfAContainersPiecesAndRefusesAMisspeltOne) {
+    const auto draw = [&](std::string_view lastPiece) {
+        std::string groups;
+        for (const std::string_view piece :
+             std::array<std::string_view, 4>{"closed-1", "back-1", "closed-2", lastPiece}) {
+            groups += fmt::format(R"(<g data-piece="{}"><rect y="-50" width="50" height="50"/></g>)", piece);
+        }
+        Put("art/containers/noir/safe.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -60 120 120">)" + groups + "</svg>");
+    };
+    Put("catalogue/containers/noir.json", R"({"safe": {"en": "Safe", "es": "Caja fuerte", "tags": []}})");
+    draw("closed-front-2");
+    BakeCleanly();
+    const json safe = Baked("templates/containers/noir/safe");
+    EXPECT_EQ(safe["children"][0]["children"][1]["name"], "OpenedBack");
+    EXPECT_EQ(safe["children"][1]["children"][0]["name"], "ClosedFront");
+    EXPECT_NEAR(safe["TargetingSlots"]["PivotLocationOffset"][1].get<double>(), 0.5, 0.03);
+
+    draw("bakc-2");
+    EXPECT_THAT(BakeEverything(_folders), ElementsAre(HasSubstr("\"bakc-2\" is no part of anything")));
+}
+
 }  // namespace
 }  // namespace velmora::bake

@@ -1,0 +1,249 @@
+#include "characters/CharactersTest.h"
+#include "map/entities/ObjectiveSub.h"
+#include "map/shifts/DistributeShifts.h"
+#include "play/objectives/Objective.h"
+
+namespace velmora {
+namespace {
+
+using enum EContainerState;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr auto SQUARE = "-1|0;1|0;1|2;-1|2;";
+constexpr auto CHEST_SPRITES =
+    "%1;1|1|1|1;%;0@art/containers/common@0|0|0@1@chest.closed.ink;"
+    "1@art/containers/common@0|0|0@1@chest.back.ink";
+
+/// A record of one segment, or of what else is given, that is clicked within `SQUARE`.
+std::string ContainerRecord(Vec2 at, std::string_view tail, std::string_view more = "",
+                            std::string_view sprites = CHEST_SPRITES) {
+    return fmt::format("[Box{{0>{0}|{1}}}{{2>{2}@2@@0;{2}>1;{2}>%{3}}}{{10>0;1{4}}}{5}]", at.x, at.y, SQUARE, tail,
+                       sprites, more);
+}
+
+int OrderOf(const Entity* entity, bool upper = false) {
+    return Get<IRendererTouchpoint>(entity).GetSortingOrder(upper);
+}
+
+void SetAll(const Entity* container, EContainerState state) {
+    for (ContainerSegment* segment : Get<ContainerSub>(container).Segments()) segment->ForceToState(state);
+}
+
+TEST(Chest, HidesAnObjectiveUntilItIsClickedOpen) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> chest = Place(game, "chest");
+        editor.player.Click(Editor::OnScreen({0, 0.5f}), EMouseButton::Middle);
+        ASSERT_THAT(StatesOf(chest), ElementsAre(Open));
+        const Ref<Entity> key = Place(game, "key", {-3, 0});
+        editor.Drag(key, {3, 0.55f});
+        MakeObjective(key, "Under the lid");
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_THAT(StatesOf(chest), ElementsAre(Closed));
+        EXPECT_FALSE(IsShown(key));
+
+        ClickAt(game, {0, 0.7f});
+        EXPECT_TRUE(IsShown(key));
+        EXPECT_LT(OrderOf(chest), OrderOf(key));
+        EXPECT_LT(OrderOf(key), OrderOf(chest, true));
+        const ObjectivePtr objective = Get<ObjectiveSub>(key).LinkedObjective();
+        EXPECT_FALSE(objective->Unlocked);
+        game.player.Click(ScreenPointOn(key));
+        EXPECT_TRUE(objective->Unlocked);
+    });
+}
+
+TEST(Wardrobe, PastedWithAFilledBoxHidesOnlyItsOwnContentsAlsoAfterReloadAndUndo) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> original = Place(game, "wardrobe", {-3, -1});
+        SetAll(original, Open);
+        const Ref<Entity> box = Drop(game, "hatbox", {-3, -0.45f});
+        SetAll(box, Open);
+        Drop(game, "key", {-3, -0.15f});
+        game.Step(2);
+        EXPECT_EQ(Get<ContainerSub>(original).GetDeepFrontOffset(), 1 + 1 + 2);
+        EXPECT_LT(OrderOf(box, true), OrderOf(original, true));
+
+        SetAll(original, Closed);
+        editor.Select(original);
+        editor.Shortcut(EKey::C);
+        editor.PasteAt({3, 0});
+        editor.player.Click(Editor::OnScreen({3, 0}));
+        editor.Settle();
+
+        const auto expectEachToHoldItsOwn = [&] {
+            ASSERT_THAT(Entities(), SizeIs(6));
+            for (const Ref<Entity>& wardrobe : Entities()) {
+                if (wardrobe->Object().Name() != "Wardrobe") continue;
+                const std::vector<SceneObject*> held = Get<ContainerSub>(wardrobe).GetChildren(true, true);
+                ASSERT_THAT(held, SizeIs(2));
+                for (const SceneObject* object : held) EXPECT_NEAR(object->Position().x, wardrobe->Position().x, 0.01);
+                const auto shownCount = [] { return std::ranges::count_if(Entities(), IsShown); };
+                SetAll(held.back()->GetComponent<Entity>(), Open);
+                EXPECT_EQ(shownCount(), 2) << "an open box in a closed wardrobe shows nothing";
+                SetAll(wardrobe, Open);
+                EXPECT_EQ(shownCount(), 4);
+                SetAll(wardrobe, Closed);
+            }
+        };
+        expectEachToHoldItsOwn();
+        editor.Reload();
+        expectEachToHoldItsOwn();
+
+        editor.Select(EntityAt({-3, -1}));
+        editor.player.Press(EKey::Delete);
+        editor.Settle();
+        EXPECT_THAT(Entities(), SizeIs(3));
+        editor.Undo();
+        expectEachToHoldItsOwn();
+    });
+}
+
+TEST(Lockers, OpenOneByOneAndAClickOnADoorMovesOnlyThat) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> lockers = Place(editor.game, "lockers");
+        const std::vector<EContainerState> steps[] = {
+            {Closed, Closed, Open}, {Closed, Open, Open}, {Open, Open, Open}, {Closed, Closed, Closed}};
+        for (const auto& expected : steps) {
+            Get<ContainerSub>(lockers).OnClick();
+            EXPECT_EQ(StatesOf(lockers), expected);
+        }
+        SwitchTo(editor.game, EGameState::ArchitectPlaymode);
+        ClickAt(editor.game, {-0.8f, 1});
+        EXPECT_THAT(StatesOf(lockers), ElementsAre(Open, Closed, Closed));
+    });
+}
+
+TEST(Container, IsRecolouredAndMirroredAndLoadsClosed) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> lockers = Place(editor.game, "lockers"), twin = Place(editor.game, "lockers", {4, 0});
+        auto& sprites = Get<ContainerSpriteSub>(lockers);
+        EXPECT_TRUE(sprites.IsEqualTo(Get<ContainerSpriteSub>(twin)));
+        editor.Select(lockers);
+        editor.Select(twin);
+        EXPECT_EQ(sprites.GetRendererColour(), Colour::WHITE);
+
+        sprites.SetColourFor(Named("red"), 1, EColourGroupType::Primary);
+        EXPECT_FALSE(sprites.IsPresentlyRecolourable());
+        sprites.SetColourFor(EColourGroupType::Primary, Named("red"));
+        EXPECT_TRUE(sprites.IsPresentlyRecolourable());
+        EXPECT_FALSE(sprites.IsEqualTo(Get<ContainerSpriteSub>(twin)));
+
+        sprites.Flip();
+        const std::string closed = RecordOf(lockers);
+        SetAll(lockers, Open);
+        editor.Reload();
+        EXPECT_EQ(RecordOf(EntityAt({0, 0})), closed);
+        SwitchTo(editor.game, EGameState::ArchitectPlaymode);
+        ClickAt(editor.game, {-0.8f, 1});
+        EXPECT_THAT(StatesOf(EntityAt({0, 0})), ElementsAre(Closed, Closed, Open));
+    });
+}
+
+TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> chest = Place(game, "chest");
+        const Ref<Entity> key = Drop(game, "key", {0, 0.5f});
+        auto& containable = Get<ContainableSub>(key);
+        const int index = Get<ContainerSub>(chest).Index();
+        EXPECT_EQ(containable.Serialize(MAP), fmt::format("2;0;{};1", index));
+        EXPECT_EQ(containable.Serialize(ESerializationType::Copy), "");
+
+        Shift::AddShiftMode(EShiftType::Night);
+        Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+        game.Step(3);
+        MoveTo(game, key, {3, 0});
+        SetAll(chest, Open);
+        EXPECT_TRUE(IsShown(key));
+        MoveTo(game, key, {0, 0.6f});
+        const std::string link = containable.Serialize(MAP);
+        EXPECT_EQ(link, fmt::format("{};0;{};1",
+                                    SerializationHelper::Join('@', EShiftMode::Primary, Closed, EShiftMode::Secondary,
+                                                              Open, ""),
+                                    index));
+
+        editor.Reload();
+        const Ref<Entity> again = EntityAt({0, 0.5f});
+        EXPECT_EQ(Get<ContainableSub>(again).Serialize(MAP), link);
+        EXPECT_TRUE(IsShown(again));
+        Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+        game.Step(3);
+        EXPECT_FALSE(IsShown(again));
+        EntityAt({0, 0})->Object().Destroy();
+        game.Step();
+        EXPECT_TRUE(IsShown(again));
+    });
+}
+
+TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
+    Edit([](Editor& editor) {
+        const std::string child = "[Child{0>0|1}{4>0;-1;1%4}{3>1;0}]";
+        const std::string inner = ContainerRecord({0, 0.5f}, child, "{3>1;0}");
+        const Ref<Entity> outer = ReadRecord(editor.game, ContainerRecord({0, 0}, child + inner + child));
+        editor.Settle();
+        ASSERT_THAT(Entities(), SizeIs(5));
+        EXPECT_THAT(Get<ContainerSub>(outer).GetChildren(false, true), SizeIs(4));
+        SetAll(outer, Open);
+        EXPECT_EQ(std::ranges::count_if(Entities(), IsShown), 4);
+
+        const Ref<Entity> old =
+            ReadRecord(editor.game,
+                       "[Old{2>0|0;1|0;1|1;@2;2@@@0;0|0;2|0;2|2;>%}"
+                       "{10>1%;0@a@0|0|0@1|1|1|1;0@a@0|0|0@1|0|0|1;0@a@0|0|0@1|0|0|1%;0@a@0|0|0@1|1|1|1}]");
+        EXPECT_THAT(Get<ContainerSpriteSub>(old).Serialize(MAP),
+                    StartsWith("1;1%1;1|1|1|1;2;1|0|0|1;%;0@a@0|0|0@1@;0@a@0|0|0@2@;0@a@0|0|0@2@%"));
+        EXPECT_THAT(Get<ContainerSub>(old).Serialize(MAP), StartsWith("0|0;1|0;1|1;@2;2@@@0;0|0;2|0;2|2;>%"));
+    });
+}
+
+TEST(Container, InAHostileMapNeitherHangsNorKeepsOthersFromBeingClicked) {
+    Play([](Journey& game) {
+        const std::string records[] = {
+            ContainerRecord({-4, 0}, "1;1", "{3>2;0;2;0}"),
+            ContainerRecord({-4, 1}, "2;1", "{3>2;0;1;0}"),
+            ContainerRecord({-4, 2}, "3;1", "{3>2;0;3;0}"),
+            ContainerRecord({4, 0}, "4;0", "{3>2;9;1;0}", "%%"),
+            ContainerRecord({4, 1}, "5;0", "{3>2;0;77;0}", "%2;1|1|1|1;2;0|0|0|1%;9@x;0@../x@0|0|0@5%"),
+            ContainerRecord({0, -1}, "2000000000;0"),
+            "[Stranger{0>2|2}{4>0;-1;1%0%9999}]"};
+        LoadMapText(game, fmt::format("{}{}\n", PLAIN_HEADER, fmt::join(records, "\n")), EGameState::OnlinePlayMode);
+        game.StepSeconds(5);
+        ASSERT_THAT(Entities(), SizeIs(std::size(records)));
+        std::size_t heldCount = 0;
+        for (const ContainerSub* container : Scene::FindComponents<ContainerSub>(ESearch::IncludeInactive)) {
+            heldCount += container->GetChildren(true, true).size();
+        }
+        EXPECT_EQ(heldCount, 1u);
+
+        ClickAt(game, {0, 0});
+        EXPECT_THAT(StatesOf(EntityAt({0, -1})), ElementsAre(Open));
+    });
+}
+
+TEST(Container, EveryOneInTheCatalogueOpensAndSurvivesItsRecord) {
+    Edit([](Editor& editor) {
+        int count = 0;
+        for (const std::string& key : Assets::Keys("templates/containers/")) {
+            SCOPED_TRACE(key);
+            const Vec2 place(-7 + 2.7f * static_cast<float>(count % 6), 1.5f - 2.8f * static_cast<float>(count / 6));
+            const Ref<Entity> original = Place(editor.game, key.substr(key.find('/') + 1), place);
+            const Ref<Entity> copy = ReadRecord(editor.game, RecordOf(original));
+            EXPECT_EQ(RecordOf(copy), RecordOf(original));
+            EXPECT_TRUE(Get<ContainerSub>(copy).IsVisiblyInteractable(false));
+            original->Object().Destroy();
+            ++count;
+        }
+        editor.game.Step();
+        editor.game.Screenshot("containers-closed");
+        for (const Ref<Entity>& container : Entities()) SetAll(container, Open);
+        editor.game.Screenshot("containers-open");
+    });
+}
+
+}  // namespace
+}  // namespace velmora
