@@ -1,6 +1,7 @@
 #include "core/storage/SaveData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/render/Camera.h"
 #include "input/InputManager.h"
@@ -254,10 +255,19 @@ TEST(Campaign, IsEnteredSkippedAndHintedWithAGamepad) {
             game.player.Press(button);
             game.StepSeconds(0.6f);
         };
-        press(EGamepadButton::Up);
-        game.StepSeconds(0.5f);
-        OpenLevelSelect(game, "SciFi");
         press(EGamepadButton::LeftShoulder);
+        press(EGamepadButton::South);
+        press(EGamepadButton::Right);
+        press(EGamepadButton::Right);
+        game.Screenshot("window-era-select-gamepad");
+        press(EGamepadButton::South);
+        EXPECT_EQ(EraData::CurrentEraData()->Era, EEra::Victorian);
+        // Its first level is locked, and so is the button that would be selected.
+        ASSERT_TRUE(GuiSelection::Current());
+        press(EGamepadButton::East);
+        press(EGamepadButton::Left);
+        press(EGamepadButton::Left);
+        press(EGamepadButton::South);
         game.Screenshot("window-level-select-gamepad");
         press(EGamepadButton::South);
         game.WaitUntilLoaded();
@@ -275,6 +285,11 @@ TEST(Campaign, IsEnteredSkippedAndHintedWithAGamepad) {
         game.StepSeconds(2.2f);
         EXPECT_EQ(TextOf("Hint/Text"), "Hint for HINTS/TEST_1");
         game.Screenshot("screen-play-gamepad");
+
+        for (int index = 1; index < 6; ++index) ObjectiveAt(index)->ObjectiveFound();
+        game.StepSeconds(2.2f);
+        press(EGamepadButton::South);
+        EXPECT_EQ(CurrentMapData::CampaignMapIndex(), 1);
     });
 }
 
