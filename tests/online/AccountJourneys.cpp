@@ -113,6 +113,21 @@ TEST_F(Accounts, APassportIsMadeChangedCarriedToAnotherDeviceAndGivenUp) {
     });
 }
 
+TEST_F(Accounts, RegistrationAndRecoveryTellWhyTheyWereRefused) {
+    maker.Play([](Journey& game) { SignUp(game, "MapMaker"); });
+    visitor.Play([](Journey& game) {
+        game.ExpectError(BACKEND_ERROR);
+        SignUp(game, "MapMaker");
+        Answer(game, "Address in use");
+        Fill(game, "Recovery Email", "nobody@example.org");
+        Press(game, "Recover");
+        Answer(game, "Account not found");
+        EXPECT_TRUE(ConnectionManager::IsConnected());
+        SignUp(game, "Visitor");
+        EXPECT_EQ(TextOf("Account Name"), "Visitor");
+    });
+}
+
 TEST_F(Accounts, ABackendThatRefusesEveryLoginIsAskedOnlyAFewTimes) {
     visitor.Play([](Journey&) {});
     visitor.Launch([](Journey& game) {

@@ -23,6 +23,8 @@ public:
     void Script(const std::string& path, std::string body, int status = 200);
     void Refuse(const std::string& path, int errorCode);
     void Restore(const std::string& path);
+    /// No call is answered while the lock is held.
+    [[nodiscard]] std::unique_lock<std::mutex> Hold() { return std::unique_lock(_mutex); }
     /// The bodies of the calls of that path so far.
     std::vector<std::string> Calls(const std::string& path);
 

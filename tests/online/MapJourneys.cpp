@@ -93,6 +93,24 @@ TEST_F(SharedMaps, AMapIsValidatedPublishedFoundAndPlayedByAnother) {
     });
 }
 
+TEST_F(SharedMaps, AreBrowsedAndPlayedWithAGamepad) {
+    PublishMaps(2);
+    visitor.Play([](Journey& game) {
+        OpenBrowser(game);
+        const auto press = [&](EGamepadButton button) {
+            game.player.Press(button);
+            Settle(game);
+        };
+        for (int step = 0; step < 4 && !(GuiSelection::Current() && GuiSelection::Current()->Name() == "Play"); ++step) {
+            press(EGamepadButton::Down);
+        }
+        press(EGamepadButton::South);
+        if (IsShown("Online Maps Window")) press(EGamepadButton::South);
+        game.WaitUntilLoaded();
+        EXPECT_THAT(CurrentMapData::MapName(), StartsWith("Map "));
+    });
+}
+
 TEST_F(SharedMaps, AnUpdateReplacesOnlyTheFileAndAFailedUploadSaysSo) {
     maker.Play([](Journey& game) {
         SignUp(game, "MapMaker");
@@ -265,10 +283,11 @@ TEST_F(SharedMaps, AStoredMapIsPlayedAndDeletedWithoutTheBackend) {
     EXPECT_EQ(visitor.Read(folder + id + ".txt"), "MapMaker\nMap 1\n3");
 
     server.Stop();
-    visitor.Play([&](Journey& game) {
-        Settle(game);
-        EXPECT_FALSE(IsShown("Pop-up"));
+    visitor.Launch([&](Journey& game) {
         game.ExpectError("error ConnectionError");
+        game.WaitUntilLoaded();
+        Settle(game);
+        Answer(game, "Unknown error");
         OpenBrowser(game);
         Answer(game, "Unknown error");
         EXPECT_EQ(TextOf("Map Name"), "Map 1");
@@ -301,7 +320,6 @@ TEST_F(SharedMaps, AFailedDownloadLeavesItsButtonUsableAndAReportIsSent) {
         backend.Restore("/Catalog/GetItem");
 
         visitor.Write("DownloadedMaps", "a file where the folder belongs");
-        game.ExpectError("DownloadedMaps");
         PressOnTile(game, "Map 1", "Store");
         Answer(game, "Unknown error");
         EXPECT_FALSE(PlayFabUGC::Instance()->PartOfMapDownloads(id));
@@ -371,6 +389,19 @@ TEST_F(SharedMaps, ATranslationIsMadeOnceAndThenServedToOthers) {
         EXPECT_EQ(CurrentHints(), HINTS);
 
         translator.Script("/translate", R"({"translatedText":["Mapa {1}","Who?","¿Quién?","Who?"]})");
+        {
+            // An answer that comes when another map is open changes nothing.
+            const std::string original = MapSerializer::MapText();
+            const auto silence = translator.Hold();
+            PlayFabUGC::DownloadMap(id, true);
+            game.StepUntil(LoadingScreen::IsOpen);
+            game.WaitUntilLoaded();
+            game.StepSeconds(1);
+            LoadMapText(game, original);
+        }
+        Settle(game);
+        EXPECT_EQ(CurrentMapData::MapName(), "Map 1");
+
         playAgain(game);
         expectTranslated();
         EXPECT_THAT(translator.Calls("/translate").back(), HasSubstr(R"("q":["Map 1","Quack","Who?","Quack"])"));

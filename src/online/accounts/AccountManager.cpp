@@ -103,7 +103,7 @@ Routine AccountManager::FillBasicLocalInfo() {
 
     LoadLists();
     co_await PlayFabAuthentication::SetPlayedMapsCount(static_cast<int>(GetPlayedMapIdsUnsafe().size()));
-    ProgressBarPopUp::UpdateProgress(0.2f);
+    ProgressBarPopUp::UpdateProgressIfCreated(0.2f);
 
     // An account without a name has no profile to show, but it can follow others.
     if (info.DisplayName.empty()) {
@@ -111,13 +111,13 @@ Routine AccountManager::FillBasicLocalInfo() {
         co_return;
     }
 
-    ProgressBarPopUp::UpdateProgress(0.4f);
+    ProgressBarPopUp::UpdateProgressIfCreated(0.4f);
     co_await LoadProfilePicture();
-    ProgressBarPopUp::UpdateProgress(0.6f);
+    ProgressBarPopUp::UpdateProgressIfCreated(0.6f);
     Local.Rating = co_await PlayFabAuthentication::GetProfileRatingAsync();
-    ProgressBarPopUp::UpdateProgress(0.8f);
+    ProgressBarPopUp::UpdateProgressIfCreated(0.8f);
     co_await RefreshFollowerLists();
-    ProgressBarPopUp::UpdateProgress(1);
+    ProgressBarPopUp::UpdateProgressIfCreated(1);
 
     IsInitialized = true;
     HasLocalAccount = true;
@@ -137,7 +137,7 @@ void AccountManager::LoadLists() {
     Local.FavouriteMaps = load(_favouriteMapsDatabase);
     Local.PublishedMaps = load(_publishedMapsDatabase);
     Local.LikedMaps = load(_likedMapsDatabase);
-    ProgressBarPopUp::UpdateProgress(0.15f);
+    ProgressBarPopUp::UpdateProgressIfCreated(0.15f);
 }
 
 Routine AccountManager::LoadProfilePicture() {

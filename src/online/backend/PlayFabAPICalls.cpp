@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/flow/GameInit.h"
+#include "core/flow/LoadAssistant.h"
 #include "core/util/Log.h"
 #include "ui/UIAssistant.h"
 #include "ui/popups/UIPopUp.h"
@@ -24,6 +26,12 @@ std::string ServerMessageOf(const PlayFabError& error) {
         for (const std::string& text : texts) message += text + "\n";
     }
     return message;
+}
+
+Routine ShowOnceStarted(PopUpRequest request) {
+    // The first login comes before there is a canvas, and the player should still learn why it failed.
+    if (!GameInit::Initialized()) co_await Until([] { return GameInit::Initialized() && !LoadAssistant::IsLoading(); });
+    if (UIAssistant::CanvasObject()) UIPopUp::Show(std::move(request));
 }
 
 }  // namespace
@@ -109,15 +117,15 @@ void PlayFabAPICalls::ShowUnknownError() {
 }
 
 void PlayFabAPICalls::CreatePopup(const Term& title, const Term& text) {
-    if (!UIAssistant::CanvasObject() || !_createdPopup.expired()) return;
+    if (!_createdPopup.expired()) return;
 
     const auto token = std::make_shared<bool>();
     _createdPopup = token;
-    UIPopUp::Show({.popUp = _popUpTemplate,
-                   .parent = _popUpParent,
-                   .title = title,
-                   .message = text,
-                   .buttons = {{_rightButtonText, this, [this, token] { _createdPopup.reset(); }}}});
+    StartRoutine(ShowOnceStarted({.popUp = _popUpTemplate,
+                                  .parent = _popUpParent,
+                                  .title = title,
+                                  .message = text,
+                                  .buttons = {{_rightButtonText, this, [this, token] { _createdPopup.reset(); }}}}));
 }
 
 }  // namespace velmora

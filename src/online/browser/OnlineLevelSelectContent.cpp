@@ -85,7 +85,7 @@ void OnlineLevelSelectContent::OnStart() {
 }
 
 void OnlineLevelSelectContent::OnDestroy() {
-    ProgressBarPopUp::UpdateProgress(1);
+    ProgressBarPopUp::UpdateProgressIfCreated(1);
     SelectButton::ReleaseIdentifierClaim(_entrySelectId);
 }
 
@@ -165,7 +165,7 @@ void OnlineLevelSelectContent::UpdateContent() {
 }
 
 void OnlineLevelSelectContent::DropRequest() {
-    if (_request) ProgressBarPopUp::UpdateProgress(1);
+    if (_request) ProgressBarPopUp::UpdateProgressIfCreated(1);
     _request.Stop();
 }
 
@@ -174,7 +174,7 @@ Routine OnlineLevelSelectContent::LoadPages() {
         ProgressBarPopUp::UpdateProgress(0);
         co_await ProgressBarPopUp::Create(_progressBarRef, true);
         MapPage page = co_await RequestPage();
-        ProgressBarPopUp::UpdateProgress(FETCHED);
+        ProgressBarPopUp::UpdateProgressIfCreated(FETCHED);
         _query.NextPage = page.NextPage;
         co_await FillMapContentAsync(std::move(page.Maps), !page.PreviousPage.empty());
         // A list that is too short to scroll could never ask for its next page.
@@ -212,12 +212,12 @@ Routine OnlineLevelSelectContent::FillMapContentAsync(std::vector<CatalogItem> m
         button->RequireComponent<SelectButton>()->SelectionChange.Subscribe(this, &Self::UpdateSelectedMap);
         if (_mapEntries.empty()) _selectedDownloadButton = button;
         _mapEntries.emplace_back(entry);
-        ProgressBarPopUp::UpdateProgress(std::lerp(FETCHED, 1.0f, static_cast<float>(index) / count));
+        ProgressBarPopUp::UpdateProgressIfCreated(std::lerp(FETCHED, 1.0f, static_cast<float>(index) / count));
     }
 
     SceneObjectExtension::SetShown(_emptyNote, _mapEntries.empty());
     co_await NextFrame();
-    ProgressBarPopUp::UpdateProgress(1);
+    ProgressBarPopUp::UpdateProgressIfCreated(1);
     OnLevelContentReady.Raise(_mapEntries, append);
 }
 

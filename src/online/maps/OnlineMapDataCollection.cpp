@@ -116,7 +116,7 @@ Task<std::vector<CatalogItem>> OnlineMapDataCollection::SearchMaps(std::vector<s
             MapPage found = co_await PlayFabUGC::SearchMap({.Count = 1, .Filter = Filters::IdFilter(id)});
             if (!found.Maps.empty()) _maps[id] = std::move(found.Maps.front());
             isReachable = PlayFabAuthentication::Instance()->LoggedIn();
-            ProgressBarPopUp::UpdateProgress(SHARE_OF_PROGRESS * static_cast<float>(index) /
+            ProgressBarPopUp::UpdateProgressIfCreated(SHARE_OF_PROGRESS * static_cast<float>(index) /
                                              static_cast<float>(ids.size()));
         }
         if (_maps.contains(id)) maps.push_back(_maps.at(id));

@@ -114,7 +114,11 @@ Task<bool> Publish(std::string mapName, bool hasProfanity, bool update) {
     auto draft = update ? UpdateDraftItem(CurrentMapData::Instance().GetPublishedId(), {map.Id, map.Url})
                         : CreateDraftItem({map.Id, map.Url}, {image.Id, image.Url}, hasProfanity);
     if (co_await draft) co_return true;
-    Log::PostLog(ESeverity::Warning, "{0} of draft item {1} failed.", update ? "Updating" : "Creating", fileName);
+    if (update) {
+        Log::PostLog(ESeverity::Warning, "Updating of draft item {0} failed.", fileName);
+    } else {
+        Log::PostLog(ESeverity::Warning, "Creating of draft item {0} failed.", fileName);
+    }
     co_return false;
 }
 

@@ -20,6 +20,10 @@ public:
     static Routine Create(AssetRef<Template> popUp = {}, bool enable = true, Ref<SceneObject> parent = {});
     /// Progress that is reported before the pop-up exists is kept for it.
     static void UpdateProgress(float value);
+    /// For work that may run without the pop-up, and whose end must not be kept for the next work that asks for it.
+    static void UpdateProgressIfCreated(float value) {
+        if (_instance) UpdateProgress(value);
+    }
 
     /// Empties the bar, and with `enable` shows it in the next frame unless the work has ended by then.
     Routine Ready(bool enable);
