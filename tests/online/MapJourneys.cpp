@@ -101,7 +101,8 @@ TEST_F(SharedMaps, AreBrowsedAndPlayedWithAGamepad) {
             game.player.Press(button);
             Settle(game);
         };
-        for (int step = 0; step < 4 && !(GuiSelection::Current() && GuiSelection::Current()->Name() == "Play"); ++step) {
+        for (int step = 0; step < 4 && !(GuiSelection::Current() && GuiSelection::Current()->Name() == "Play");
+             ++step) {
             press(EGamepadButton::Down);
         }
         press(EGamepadButton::South);

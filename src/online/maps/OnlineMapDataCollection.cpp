@@ -117,7 +117,7 @@ Task<std::vector<CatalogItem>> OnlineMapDataCollection::SearchMaps(std::vector<s
             if (!found.Maps.empty()) _maps[id] = std::move(found.Maps.front());
             isReachable = PlayFabAuthentication::Instance()->LoggedIn();
             ProgressBarPopUp::UpdateProgressIfCreated(SHARE_OF_PROGRESS * static_cast<float>(index) /
-                                             static_cast<float>(ids.size()));
+                                                      static_cast<float>(ids.size()));
         }
         if (_maps.contains(id)) maps.push_back(_maps.at(id));
     }

@@ -103,8 +103,14 @@ void CameraController::ButtonMoveChanged(ECameraMoveState state, Vec2 direction)
     if (state == ECameraMoveState::Inactive) _moveDiff = _moveButtonDelta = {};
 }
 
+void CameraController::UpdateApplyZoom() {
+    Zoom(0);
+    _zoomsAboutCentre = true;
+}
+
 void CameraController::Zoom(float axis) {
     _zoomState = EZoomState::Pointer;
+    _zoomsAboutCentre = false;
     const float step = axis < 0 ? _zoomSpeedModifier : -_zoomSpeedModifier;
     _zoomOffset = WithinRange(_zoomOffset + step, _hasLimitOverrides ? _limitingZoomExtents : ZoomExtents());
 }
@@ -209,7 +215,7 @@ void CameraController::OnAfterFrame() {
 void CameraController::ApplyZoom() {
     // A mouse that was never moved, like a parked gamepad cursor, rests at the origin.
     const Vec2 mouse = Devices::Mouse().Position();
-    const Vec2 anchor = mouse == Vec2() ? Vec2(_camera->PixelSize()) * 0.5f : mouse;
+    const Vec2 anchor = _zoomsAboutCentre || mouse == Vec2() ? Vec2(_camera->PixelSize()) * 0.5f : mouse;
     const Vec2 anchored = _camera->ScreenToWorld(anchor);
 
     const float size = SmoothTowards(_camera->Size(), _zoomOffset, _zoomSpeed, _zoomSmoothTime, Time::Delta());

@@ -44,7 +44,8 @@ public:
 
     /// One step, outwards for a negative axis and otherwise inwards.
     void Zoom(float axis);
-    void UpdateApplyZoom() { Zoom(0); }
+    /// One step inwards about the middle of the view, so that a map starts where it should wherever the mouse rests.
+    void UpdateApplyZoom();
     void GuaranteeZoomWithinAcceptableRange();
 
     /// The bounds limit the camera's centre.
@@ -114,6 +115,7 @@ private:
     Vec2 _moveSpeed;
 
     EZoomState _zoomState = EZoomState::Inactive;
+    bool _zoomsAboutCentre = false;
     float _touchZoomStartDistance = 0;
     float _cameraSizeAtTouchZoomStart = 0;
     float _zoomSpeed = 0;
