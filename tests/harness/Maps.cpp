@@ -1,5 +1,7 @@
 #include "harness/Maps.h"
 
+#include "characters/containers/ContainableSub.h"
+#include "characters/containers/ContainerSegment.h"
 #include "core/flow/LoadAssistant.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +19,7 @@ namespace {
 
 /// Enough for a new entity to get its click shape, its place in the draw order and its shift.
 constexpr int FRAMES_TO_SETTLE = 5;
+constexpr float SECONDS_FOR_LIGHT_TO_CHANGE = 5;
 
 AssetRef<Template> TemplateOf(std::string_view thing) {
     const std::string ending = fmt::format("/{}", thing);
@@ -53,10 +56,23 @@ void SwitchTo(Journey& game, EGameState state) {
     game.Step(FRAMES_TO_SETTLE);
 }
 
-Ref<Entity> Place(Journey& game, std::string_view thing, Vec2 position) {
-    const Ref<SceneObject> object = TemplateOf(thing)->Instantiate(Vec3(position, 0));
+void ShowShift(Journey& game, EShiftMode mode) {
+    while (Shift::HasAnyShifts() && (Shift::Mode() != mode || Shift::IsMultiEdit())) {
+        Shift::ShiftTo(mode, 0, 0);
+        game.StepUntil([] { return !Shift::IsShifting(); });
+        game.StepSeconds(SECONDS_FOR_LIGHT_TO_CHANGE);
+    }
+}
+
+SceneObject* StartPlacing(std::string_view thing, Vec2 position) {
+    SceneObject* const object = TemplateOf(thing)->Instantiate(Vec3(position, 0));
     CurrentMapData::SetObjectCount(CurrentMapData::ObjectCount() + 1);
     object->GetComponent<MovableSub>()->SavedMove(position);
+    return object;
+}
+
+Ref<Entity> Place(Journey& game, std::string_view thing, Vec2 position) {
+    const Ref<SceneObject> object = StartPlacing(thing, position);
     game.StepUntil([&] { return object->GetComponent<IRendererTouchpoint>()->IsDoneLoading(); });
     game.Step(FRAMES_TO_SETTLE);
     return object->GetComponent<Entity>();
@@ -66,6 +82,15 @@ void MakeObjective(const Entity* entity, std::string hint) {
     ObjectiveSub& sub = *entity->RequireComponent<ObjectiveSub>();
     sub.SetLinkedObjective(
         Objectives::Instance().CreateObjectiveUnsafe(std::move(hint), sub.LinkedTouchpoint(), false));
+}
+
+std::vector<ContainerSegment*> SegmentsAround(const SceneObject& object) {
+    std::vector<ContainerSegment*> segments;
+    for (const auto* held = object.GetComponent<ContainableSub>(); held && held->LinkedSegments().Current();) {
+        segments.insert(segments.begin(), held->LinkedSegments().Current());
+        held = segments.front()->GetComponentAbove<ContainableSub>();
+    }
+    return segments;
 }
 
 std::vector<Ref<Entity>> Entities() {

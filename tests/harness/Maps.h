@@ -3,10 +3,13 @@
 #include "core/flow/GameState.h"
 #include "harness/Journey.h"
 #include "map/entities/Entity.h"
+#include "map/shifts/ShiftEnums.h"
 
 // Short cuts to a map with things on it, for tests that are about something else.
 
 namespace velmora {
+
+class ContainerSegment;
 
 /// Enters the editor with an empty map.
 void OpenEditor(Journey& game);
@@ -16,10 +19,18 @@ void LoadMapText(Journey& game, std::string text, EGameState state = EGameState:
 /// Changes between editing and test play, and waits for the shift that comes with it.
 void SwitchTo(Journey& game, EGameState state);
 
+/// Shows that shift alone, without a transition.
+void ShowShift(Journey& game, EShiftMode mode);
+
 /// Puts a catalogue entry, named by the end of its template's key ("barrel", "victorian/gas-lamp"), at a point of the
 /// world, and waits until it can be clicked. It is not selected, and there is no undo step.
 Ref<Entity> Place(Journey& game, std::string_view thing, Vec2 position = {});
+/// The same without the wait, for placing many.
+SceneObject* StartPlacing(std::string_view thing, Vec2 position);
 void MakeObjective(const Entity* entity, std::string hint);
+
+/// What it lies in during this shift, from the outermost segment inwards.
+std::vector<ContainerSegment*> SegmentsAround(const SceneObject& object);
 
 /// In the order in which they would be saved.
 std::vector<Ref<Entity>> Entities();
