@@ -162,6 +162,31 @@ TEST(Building, EveryVariantAndAddonOfEveryKindFitsAndSurvivesItsRecord) {
     });
 }
 
+TEST(Building, KeepsTheColoursThatANewPartDoesNotBringAndTheRoomBehindANewWall) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> house = Place(editor.game, "town-house", PLOT);
+        const auto& structure = Get<StructureSub>(house);
+        structure.OpenPartByType(GroundLevelOuter);
+        const Ref<Entity> lodger = Drop(editor.game, "lady", PLOT + Vec2(1, 0.5f));
+        structure.UpdateColour(Named("rose"), GroundLevelOuter, EColourGroupType::Quaternary);
+
+        Choose(house, GroundLevelOuter, 1);
+        Choose(house, EStructureSegmentType::GroundLevelFloor, 1);
+        editor.Settle();
+        EXPECT_EQ(structure.GetColourDataFor(GroundLevelOuter)->ValueOr(EColourGroupType::Quaternary), Named("rose"));
+        EXPECT_EQ(Get<ContainerSub>(house).GetSegmentAtIndex(0)->Object().ChildCount(), 4);
+        EXPECT_TRUE(IsShown(lodger));
+
+        const Ref<Entity> successor = Place(editor.game, "town-house", PLOT);
+        Get<ContainerSub>(house).TransferChildren(Get<ContainerSub>(successor));
+        house->Object().Destroy();
+        editor.Settle();
+        EXPECT_FALSE(IsShown(lodger));
+        Get<StructureSub>(successor).OpenPartByType(GroundLevelOuter);
+        EXPECT_TRUE(IsShown(lodger));
+    });
+}
+
 TEST(StructureCamera, FramesTheBuilding) {
     Edit([](Editor&) {
         StructureRenderer::StartRendering({{0, 0}, {4, 10}});

@@ -35,16 +35,8 @@ ContainerSub* ContainerSegment::Container() const {
     return GetComponentAbove<ContainerSub>();
 }
 
-bool ContainerSegment::HasOpenParts() const {
-    return Child(EElement::OpenedBack) || Child(EElement::OpenedFront);
-}
-
-bool ContainerSegment::HasClosedParts() const {
-    return Child(EElement::Closed) || Child(EElement::ClosedFront);
-}
-
 bool ContainerSegment::ShouldLinkToGroupInState(EContainerState state) const {
-    return IsOpened(state) || (state == EContainerState::Closed && Child(EElement::ClosedFront));
+    return IsOpened(state) || (state == EContainerState::Closed && ClosedFrontChild());
 }
 
 void ContainerSegment::Open(bool force, bool special) {
@@ -73,13 +65,13 @@ void ContainerSegment::Enter(EContainerState state) {
 }
 
 void ContainerSegment::ActivateRegularOpen() const {
-    SceneObjectExtension::Enable(Child(EElement::RegularOpenAdditions));
-    SceneObjectExtension::Disable(Child(EElement::SpecialOpenAdditions));
+    SceneObjectExtension::Enable(OpenRegularAdditionsChild());
+    SceneObjectExtension::Disable(OpenSpecialAdditionsChild());
 }
 
 void ContainerSegment::ActivateSpecialOpen() const {
-    SceneObjectExtension::Enable(Child(EElement::SpecialOpenAdditions));
-    SceneObjectExtension::Disable(Child(EElement::RegularOpenAdditions));
+    SceneObjectExtension::Enable(OpenSpecialAdditionsChild());
+    SceneObjectExtension::Disable(OpenRegularAdditionsChild());
 }
 
 void ContainerSegment::LinkChildren() {

@@ -32,8 +32,14 @@ public:
     EContainerState State() const { return _state; }
     /// The object of a part, if it has that part.
     SceneObject* Child(EContainerSegmentElement element) const { return _parts[element]; }
-    bool HasOpenParts() const;
-    bool HasClosedParts() const;
+    SceneObject* ClosedChild() const { return Child(EContainerSegmentElement::Closed); }
+    SceneObject* ClosedFrontChild() const { return Child(EContainerSegmentElement::ClosedFront); }
+    SceneObject* OpenBackChild() const { return Child(EContainerSegmentElement::OpenedBack); }
+    SceneObject* OpenFrontChild() const { return Child(EContainerSegmentElement::OpenedFront); }
+    SceneObject* OpenRegularAdditionsChild() const { return Child(EContainerSegmentElement::RegularOpenAdditions); }
+    SceneObject* OpenSpecialAdditionsChild() const { return Child(EContainerSegmentElement::SpecialOpenAdditions); }
+    bool HasOpenParts() const { return OpenBackChild() || OpenFrontChild(); }
+    bool HasClosedParts() const { return ClosedChild() || ClosedFrontChild(); }
     bool IsNotStateSwitchable() const { return !HasOpenParts() || !HasClosedParts(); }
     /// Whether a thing that is seen in that state is drawn between the back and front parts.
     bool ShouldLinkToGroupInState(EContainerState state) const;

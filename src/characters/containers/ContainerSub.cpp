@@ -45,9 +45,7 @@ void ContainerSub::OnCreate() {
 void ContainerSub::OnStart() {
     RegisterIfNew();
     PerformStartSetup();
-    if (PlaymodeChanger::IsIn(EGameState::Architect)) {
-        PlaymodeChanger::OnChangePlaymode.Subscribe(this, &ContainerSub::ForceCloseOnPlay);
-    }
+    PlaymodeChanger::OnChangePlaymode.Subscribe(this, &ContainerSub::ForceCloseOnPlay);
 }
 
 void ContainerSub::OnDestroy() {
