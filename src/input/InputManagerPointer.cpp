@@ -131,11 +131,8 @@ void InputManager::OnPointerMove() {
 }
 
 void InputManager::BeginDrag() {
-    // A hand that trembles is still clicking, and one that flicks grabs what was under it at the press.
-    constexpr float CLICK_TOLERANCE_PIXELS = 3;
-    const Vec2 pointer = Devices::Mouse().Position();
-    if (_pressPosition && glm::distance(*_pressPosition, pointer) < CLICK_TOLERANCE_PIXELS) return;
-    const Vec2 start = std::exchange(_pressPosition, std::nullopt).value_or(pointer);
+    // A quick hand has left a small object by its first move, yet means to grab what it pressed on.
+    const Vec2 start = std::exchange(_pressPosition, std::nullopt).value_or(Devices::Mouse().Position());
     Deliver(OnArchitectHoldDragStarted, HandleScreenPosition(start, EPointerTest::Hover));
     _startedDrag = !_hitUI;
     _dragStartOnUI = _hitUI;

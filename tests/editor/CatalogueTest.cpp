@@ -35,7 +35,7 @@ const std::string& PageLabel() {
 }
 
 Vec2 GripOf(const Entity* entity) {
-    return Vec2(entity->Position()) - entity->GetComponent<TargetingSlots>()->HandGrabLocationOffset;
+    return entity->GetComponent<TargetingSlots>()->GetGrabWorldLocation();
 }
 
 void Search(Editor& editor, std::string_view text) {
@@ -205,6 +205,26 @@ TEST(Catalogue, PlayersPresetIsPlacedWithoutItsPictureAndCanBeDeleted) {
         EXPECT_THAT(Entities(), IsEmpty());
     });
     EXPECT_THAT(machine.Files(), Not(Contains(HasSubstr("Rest"))));
+}
+
+TEST(Catalogue, KeysTypedIntoTheSearchAreNoShortcuts) {
+    Edit([](Editor& editor) {
+        editor.Select(Place(editor.game, "barrel"));
+        const Vec2 origin = editor.OnScreen({});
+        editor.Click("Search");
+        editor.player.Type("dad");
+        editor.player.Hold(EKey::D, 0.3f);
+        editor.player.Press(EKey::Backspace);
+        editor.Settle();
+        EXPECT_THAT(Entities(), SizeIs(1));
+        EXPECT_EQ(editor.OnScreen({}), origin);
+
+        editor.player.Press(EKey::Enter);
+        editor.Settle();
+        editor.Select(Entities().at(0));
+        editor.player.Press(EKey::Delete);
+        EXPECT_THAT(Entities(), IsEmpty());
+    });
 }
 
 TEST(Catalogue, GroupSlidesOpenOnItsPresets) {

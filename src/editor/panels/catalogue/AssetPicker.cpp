@@ -8,6 +8,7 @@
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/controls/TextField.h"
+#include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/Text.h"
 #include "input/InputManager.h"
 #include "ui/text/TextHelpers.h"
@@ -65,7 +66,11 @@ void AssetPicker::Listen() {
     _scrollRect->OnValueChanged.Subscribe(this, &AssetPicker::RecalculatePages);
     EntityDataCollection::Instance()->OnPresetDataAdded.Subscribe(this, &AssetPicker::MakePlayerPresetUIElement);
     EntityDataCollection::Instance()->OnPresetDataRemoved.Subscribe(this, &AssetPicker::RemovePlayerPresetUIElement);
-    if (_searchBar) _searchBar->OnValueChanged.Subscribe(this, &AssetPicker::SearchFilterChanged);
+    if (_searchBar) {
+        _searchBar->OnValueChanged.Subscribe(this, &AssetPicker::SearchFilterChanged);
+        // The editor's shortcuts are off for as long as the field is selected.
+        _searchBar->OnSubmitted.Subscribe(this, [] { GuiSelection::Set(nullptr); });
+    }
     if (const auto input = InputManager::Instance()) {
         input->OnNextPagePerformed.Subscribe(this, &AssetPicker::NextPage);
         input->OnPreviousPagePerformed.Subscribe(this, &AssetPicker::PreviousPage);

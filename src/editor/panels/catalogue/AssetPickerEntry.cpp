@@ -41,8 +41,8 @@ Routine AssetPickerEntry::SpawnEntity() {
     OnAssetSpawnedEvent.Raise(object);
     Name(*object);
     const auto* slots = object->GetComponent<TargetingSlots>();
-    object->GetComponent<MovableSub>()->SavedMoveIndirect(PointerInWorld() +
-                                                          (slots ? slots->HandGrabLocationOffset : Vec2()));
+    const Vec2 grip = slots ? slots->HandGrabLocationOffset : Vec2();
+    object->GetComponent<MovableSub>()->SavedMoveIndirect(PointerInWorld() - grip);
     HandToPlayer({object}, std::move(*displaced));
 }
 
