@@ -2,6 +2,8 @@
 #include "editor/tools/context/ContextDataCollection.h"
 #include "editor/tools/context/ContextMenu.h"
 #include "editor/tools/context/UIContextMenu.h"
+#include "editor/tools/counters/ObjectivesOnMapCounter.h"
+#include "editor/tools/counters/ObjectsOnMapCounter.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/grid/GridRenderer.h"
 #include "editor/tools/history/ForgetEditsWithTheirMap.h"
@@ -21,8 +23,14 @@
 #include "editor/tools/selectmenu/SelectMenuLayerButtons.h"
 #include "editor/tools/selectmenu/SelectMenuObjectiveButtons.h"
 #include "editor/tools/selectmenu/SelectMenuStateButtons.h"
+#include "editor/tools/shifts/BackgroundPainterButton.h"
+#include "editor/tools/shifts/ChangeShiftStateButton.h"
 #include "editor/tools/shifts/DisableWhenShiftsEmpty.h"
+#include "editor/tools/shifts/EnableWhenModeActive.h"
+#include "editor/tools/shifts/MusicShiftButton.h"
 #include "editor/tools/shifts/RemoveShiftButton.h"
+#include "editor/tools/shifts/SetShiftModeButton.h"
+#include "editor/tools/shifts/SetShiftTypeButton.h"
 #include "editor/tools/shifts/ShiftButton.h"
 #include "editor/tools/toolbar/ChangePlayMode.h"
 #include "editor/tools/toolbar/EditButtons.h"
@@ -47,7 +55,9 @@ void RegisterEditorToolTypes(TypeRegistry& types) {
               SelectMenuHintButton, SelectMenuObjectiveButton, SelectMenuLightButton, SelectMenuOpenContainerButton,
               SelectMenuStructureEditorButton>();
     types.Add<ContextDataCollection, ContextMenu, UIContextMenu>();
-    types.Add<DisableWhenShiftsEmpty, RemoveShiftButton, ShiftButton>();
+    types.Add<DisableWhenShiftsEmpty, RemoveShiftButton, ShiftButton, SetShiftModeButton, SetShiftTypeButton,
+              MusicShiftButton, ChangeShiftStateButton, EnableWhenModeActive, BackgroundPainterButton>();
+    types.Add<ObjectivesOnMapCounter, ObjectsOnMapCounter>();
     types.Add<ArchitectInspectorDatabase, ArchitectInspectorContent, ArchitectInspectorTab, MoveInspector,
               ObjectiveInspector, UpdateTextByShift>();
     types.Add<MapNameDisplay, MapNameField, MapUploadObjectiveLimitCheck, MapUploadProfanityCheck>();

@@ -1,7 +1,7 @@
 #include "editor/tools/shifts/DisableWhenShiftsEmpty.h"
 
 #include "core/util/SceneObjectExtension.h"
-#include "map/shifts/Shift.h"
+#include "editor/tools/shifts/ShiftWatching.h"
 
 namespace velmora {
 
@@ -10,11 +10,7 @@ void DisableWhenShiftsEmpty::Describe(Fields<DisableWhenShiftsEmpty>& fields) {
 }
 
 void DisableWhenShiftsEmpty::OnCreate() {
-    Shift& shift = Shift::Instance();
-    shift.OnShiftModeAdded.Subscribe(this, &DisableWhenShiftsEmpty::Refresh);
-    shift.OnShiftTypeChanged.Subscribe(this, &DisableWhenShiftsEmpty::Refresh);
-    shift.OnShift.Subscribe(this, &DisableWhenShiftsEmpty::Refresh);
-    shift.OnRemoveShift.Subscribe(this, &DisableWhenShiftsEmpty::Refresh);
+    WatchShifts(this, &DisableWhenShiftsEmpty::Refresh);
 }
 
 void DisableWhenShiftsEmpty::Refresh() const {
