@@ -1,4 +1,5 @@
 #include "app/GameTypes.h"
+#include "editor/panels/LookConflictPopUp.h"
 #include "editor/panels/animation/AnimationOption.h"
 #include "editor/panels/animation/AnimationPicker.h"
 #include "editor/panels/catalogue/AssetPicker.h"
@@ -8,14 +9,26 @@
 #include "editor/panels/catalogue/EntityTagFilterButton.h"
 #include "editor/panels/catalogue/FilterReactions.h"
 #include "editor/panels/catalogue/FilterSceneButton.h"
+#include "editor/panels/character/AttachmentColourLayerOptionContent.h"
+#include "editor/panels/character/AttachmentOption.h"
+#include "editor/panels/character/AttachmentOptionContent.h"
+#include "editor/panels/character/AttachmentOptionContentTabButton.h"
+#include "editor/panels/character/CharacterEditorButtons.h"
+#include "editor/panels/character/CharacterEditorInfo.h"
+#include "editor/panels/colour/AdvancedColourOptionContent.h"
 #include "editor/panels/colour/AttachmentColourLayerOption.h"
 #include "editor/panels/colour/ColourOptionContent.h"
+#include "editor/panels/colour/ColourPreviewSprite.h"
 
 namespace velmora {
 
 void RegisterEditorPanelTypes(TypeRegistry& types) {
     types.Add<AttachmentColourLayerOption, ColourOption, ColourOptionContent>();
+    types.Add<AdvancedColourOptionContent, ColourPreviewSprite, LookConflictPopUp>();
     types.Add<AnimationOption, AnimationPicker>();
+    types.Add<CharacterEditorInfo, AttachmentOption, AttachmentOptionContent, AttachmentOptionContentTabButton,
+              AttachmentColourLayerOptionContent, SelectSkinSlotButton, ShowIdleAnimationOptions,
+              MirrorCharacterPreview, CharacterEditorApplyButton, CharacterEditorCancelButton>();
     types.Add<AssetPicker, AssetPickerEntry, AssetPickerMultiEntry, AssetPickerPresetEntry, EntityTagFilterButton,
               DisableBasedOnFilter, EnableBasedOnFilter, HighlightBasedOnFilter, FilterSceneButton>();
 }

@@ -6,6 +6,8 @@
 #include "ui/navigation/links/AutoScrollItem.h"
 #include "ui/navigation/links/ControllerNavigationListLinker.h"
 #include "ui/navigation/links/ListFeeders.h"
+#include "ui/navigation/screens/CharacterEditorNavigationLink.h"
+#include "ui/navigation/screens/ColourSelectionControllerNavigation.h"
 #include "ui/navigation/screens/FolderMapsListLinker.h"
 #include "ui/navigation/screens/LevelSelectControllerNavigation.h"
 #include "ui/navigation/screens/OnlineMapsControllerNavigation.h"
@@ -21,6 +23,7 @@ void RegisterNavigationTypes(TypeRegistry& types) {
     types.Add<NavigationHelper, ControllerNavigationBase, ControllerNavigationGroup, ControllerScrollableDropdown>();
     types.Add<ControllerNavigationLinkItem, ControllerNavigationListLinker, ControllerNavigationLinkChildrenList,
               GridLayoutGroupNavigationLink, AutoScrollItem>();
+    types.Add<CharacterEditorNavigationLink, ColourSelectionControllerNavigation>();
     types.Add<SubMenuItem, SubMenuItemGroup, SubMenuTabs, TabControllerNavigation, ControllerNavigationTrackDefault>();
     types.Add<FolderMapsListLinker, LevelSelectControllerNavigation, OnlineMapsControllerNavigation,
               PopUpControllerNavigation, SettingsControllerNavigation>();

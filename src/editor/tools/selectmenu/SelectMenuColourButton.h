@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/panels/LookConflictPopUp.h"
 #include "editor/tools/selectmenu/ISelectMenuButton.h"
 #include "engine/scene/Template.h"
 #include "map/rendering/IIndividuallyRecolourable.h"
@@ -14,6 +15,7 @@ public:
     static void Describe(Fields<SelectMenuColourButton>& fields);
 
     void OnPressed() override;
+    const LookConflictPopUp& ConflictPopUp() const { return *_conflictPopUp; }
 
 private:
     bool Accepts(const IIndividuallyRecolourable& visuals) const override { return visuals.IsPresentlyRecolourable(); }
@@ -25,6 +27,7 @@ private:
     /// Outside the select menu, which hides while the window is open.
     std::vector<Ref<SceneObject>> _popUpSlots;
     AssetRef<Template> _colouringWindow;
+    AssetRef<LookConflictPopUp> _conflictPopUp;
 };
 
 }  // namespace velmora
