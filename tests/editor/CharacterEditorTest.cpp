@@ -211,8 +211,10 @@ TEST(CharacterEditor, CanBeWorkedWithAGamepadAndClosesWithoutACharacter) {
         press({Left, South});
         EXPECT_NE(outfit.GetColoursForSlot(Part("Top_Apron")->Slot), before);
 
-        GuiSelection::Set(UIWindow::Top()->Object().Find("Turn"));
-        EXPECT_EQ(press({Right}), "Body Type");
+        GuiSelection::Set(UIWindow::Top()->Object().Find("Tabs/top"));
+        EXPECT_EQ(press({Down, Right, South}), "Top_FrockCoat");
+        EXPECT_TRUE(outfit.HasAttachmentSelected(Part("Top_FrockCoat")));
+        EXPECT_EQ(press({Up}), "bottom");
         editor.game.Screenshot("window-character-gamepad");
     });
 }

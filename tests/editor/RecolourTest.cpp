@@ -1,8 +1,10 @@
 #include "EditorSupport.h"
 #include "editor/panels/colour/AdvancedColourOptionContent.h"
 #include "editor/panels/colour/ColourOptionContent.h"
+#include "editor/panels/colour/ColourPreviewSprite.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/assets/Assets.h"
+#include "map/files/MapSerializer.h"
 #include "play/objectives/Objectives.h"
 
 namespace velmora {
@@ -110,12 +112,30 @@ TEST(Recolour, PreviewsUnderThePointerAndOnlyAPickStaysAndCanBeUndone) {
         EXPECT_EQ(barrel.Shown(1), second);
         EXPECT_THAT(ActionTracker::TrackedActions(), SizeIs(1));
 
+        barrel.Hover("green");
+        MapSerializer::Instance()->OnMapSaveStarted.Raise({});
+        EXPECT_EQ(barrel.Shown(), Entry("red")->Value());
+
         barrel.Hover("blue");
         editor.Undo();
         EXPECT_EQ(barrel.Selected(), original);
         Scene::FindComponents<AdvancedColourOptionContent>().at(0)->Object().Destroy();
         editor.Settle();
         EXPECT_EQ(barrel.Shown(), original);
+    });
+}
+
+TEST(Recolour, HasAPickerForEachGroupThatChangesOnlyThat) {
+    Edit([](Editor& editor) {
+        const Recolouring cart(editor, Place(editor.game, "flower-cart", {4, 0}));
+        const Colour first = cart.Shown();
+        const auto pickers = Scene::FindComponents<ColourPreviewSprite>();
+        ASSERT_THAT(pickers, SizeIs(3));
+        pickers.back()->GetComponent<ColourOptionContent>()->Swatches().back()->Object().SetName("Last Swatch");
+        editor.Click("Last Swatch");
+        editor.game.Screenshot("window-recolour-groups");
+        EXPECT_EQ(cart.Shown(2), Entry("steel-dark")->Value());
+        EXPECT_EQ(cart.Shown(), first);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/Log.h"
 #include "editor/panels/animation/AnimationOption.h"
 #include "engine/gui/controls/Toggle.h"
+#include "ui/navigation/NavigationHelper.h"
 
 namespace velmora {
 
@@ -73,7 +74,10 @@ void AnimationPicker::CreateOptionButton(const AssetRef<MotionClip>& clip, const
     _optionsIdentifier.Add(*option);
     option->LinkAnimation(clip, skinSub);
     // Before it is listened to, since only what the player chooses is a pick.
-    if (clip == _selectedAnim) option->RequireComponent<SelectButton>()->Select();
+    if (clip == _selectedAnim) {
+        option->RequireComponent<SelectButton>()->Select();
+        if (Top() == this) NavigationHelper::Select(&option->Object());
+    }
     option->OnAnimationChange.Subscribe(this, &AnimationPicker::OnSelectedAnimationChange);
     if (_closeOnDoubleClick) option->OnAnimationDoubleClicked.Subscribe(this, &AnimationPicker::CloseWindow);
 }

@@ -7,6 +7,7 @@
 #include "editor/panels/character/AttachmentOptionContentTabButton.h"
 #include "editor/panels/character/CharacterEditorInfo.h"
 #include "editor/panels/character/MeetCount.h"
+#include "engine/gui/layout/GridLayout.h"
 #include "ui/popups/UIPopUp.h"
 
 namespace velmora {
@@ -16,6 +17,8 @@ void AttachmentOptionContent::Describe(Fields<AttachmentOptionContent>& fields) 
     fields.Add("_optionPrefab", &Self::_optionPrefab)
         .Add("_clearOptionPrefab", &Self::_clearOptionPrefab)
         .Add("_attachmentOptionContentParent", &Self::_attachmentOptionContentParent)
+        .Add("_partTileSize", &Self::_partTileSize)
+        .Add("_bodyTileSize", &Self::_bodyTileSize)
         .Add("_characterEditorInfo", &Self::_characterEditorInfo)
         .Add("_colourLayerOptionContent", &Self::_colourLayerOptionContent)
         .Add("_limitationPopUpPrefab", &Self::_limitationPopUpPrefab)
@@ -53,6 +56,8 @@ void AttachmentOptionContent::UpdateList(const std::vector<Tab>& skinTabDescript
 
     OfferClearOption(canBeEmpty);
     const std::vector<Part> parts = WearableParts(slots);
+    const bool areBodies = !parts.empty() && parts.front()->IsBaseSkin;
+    _attachmentOptionContentParent->GetComponent<GridLayout>()->SetCellSize(areBodies ? _bodyTileSize : _partTileSize);
     MeetCount(_options, parts.size(), *_optionPrefab, _attachmentOptionContentParent, [this](AttachmentOption& option) {
         _optionsIdentifier.Add(option);
         option.OnAttachmentChange.Subscribe(this, &AttachmentOptionContent::OnSelectedSkinChange);

@@ -59,6 +59,9 @@ private:
     AssetRef<Template> _optionPrefab;
     AssetRef<Template> _clearOptionPrefab;
     Ref<SceneObject> _attachmentOptionContentParent;
+    Vec2 _partTileSize;
+    /// Larger, since bodies differ only in details.
+    Vec2 _bodyTileSize;
     Ref<CharacterEditorInfo> _characterEditorInfo;
     Ref<AttachmentColourLayerOptionContent> _colourLayerOptionContent;
     AssetRef<Template> _limitationPopUpPrefab;

@@ -14,6 +14,7 @@ namespace velmora {
 void AdvancedColourOptionContent::Describe(Fields<AdvancedColourOptionContent>& fields) {
     fields.Add("_colourCollectionPrefab", &AdvancedColourOptionContent::_colourCollectionPrefab)
         .Add("_groupParent", &AdvancedColourOptionContent::_groupParent)
+        .Add("_groupHeight", &AdvancedColourOptionContent::_groupHeight)
         .Operation("Close", &AdvancedColourOptionContent::Close);
 }
 
@@ -23,6 +24,7 @@ void AdvancedColourOptionContent::MountColours(IIndividuallyRecolourable* recolo
     _recolourable = recolourable;
     _sourceButton = sourceButton;
     for (const EColourGroupType group : colourGroups) MountGroup(group);
+    MakeRoomFor(colourGroups.size());
     KeepClearOfObject();
 }
 
@@ -35,6 +37,12 @@ void AdvancedColourOptionContent::MountGroup(EColourGroupType group) {
     picker->SetSelectedColour(preview->GetStartingColour(), true);
     picker->CullColours(ColourOptionContent::RESERVED_KINDS);
     picker->OnClose.Subscribe(preview, [this, preview](const auto& entry) { Pick(*preview, entry->Value()); });
+}
+
+void AdvancedColourOptionContent::MakeRoomFor(std::size_t groupCount) const {
+    Rect& area = *RequireComponent<Rect>();
+    const float wanted = area.Size().y + _groupHeight * static_cast<float>(groupCount);
+    area.SetSize({area.Size().x, std::min(wanted, Rect::Of(*Object().Parent()).Size().y)});
 }
 
 void AdvancedColourOptionContent::KeepClearOfObject() const {

@@ -20,12 +20,15 @@ public:
 
 private:
     void MountGroup(EColourGroupType group);
+    void MakeRoomFor(std::size_t groupCount) const;
     void KeepClearOfObject() const;
     void Pick(ColourPreviewSprite& preview, Colour colour) const;
     void Close() { Object().Destroy(); }
 
     AssetRef<Template> _colourCollectionPrefab;
     Ref<SceneObject> _groupParent;
+    /// What each group adds to the window's height.
+    float _groupHeight = 0;
     Ref<IIndividuallyRecolourable> _recolourable;
     Ref<SelectMenuColourButton> _sourceButton;
 };

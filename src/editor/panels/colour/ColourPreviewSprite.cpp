@@ -2,6 +2,7 @@
 
 #include "editor/panels/colour/ColourOptionContent.h"
 #include "engine/gui/graphics/Image.h"
+#include "map/files/MapSerializer.h"
 #include "ui/previews/UILayeredSpriteUtility.h"
 
 namespace velmora {
@@ -22,6 +23,8 @@ void ColourPreviewSprite::MountRecolourable(IIndividuallyRecolourable* recoloura
     _colourOptionContent = RequireComponent<ColourOptionContent>();
     _colourOptionContent->OnColourHovered.Subscribe(this, &ColourPreviewSprite::OnColourHovered);
     _colourOptionContent->OnColourUnhovered.Subscribe(this, &ColourPreviewSprite::OnColourUnhovered);
+    // A colour that is only being tried must not reach the file.
+    MapSerializer::Instance()->OnMapSaveStarted.Subscribe(this, &ColourPreviewSprite::StopPreviewing);
 }
 
 void ColourPreviewSprite::MountAsPreviewImages(IIndividuallyRecolourable* recolourable, EColourGroupType colourGroup) {
