@@ -12,6 +12,19 @@
 #include "editor/tools/inspector/MoveInspector.h"
 #include "editor/tools/inspector/ObjectiveInspector.h"
 #include "editor/tools/inspector/UpdateTextByShift.h"
+#include "editor/tools/loading/DeleteMapButton.h"
+#include "editor/tools/loading/FolderLoadLevel.h"
+#include "editor/tools/loading/LoadMapInModeButton.h"
+#include "editor/tools/loading/MapInfo.h"
+#include "editor/tools/loading/MapPickers.h"
+#include "editor/tools/paths/ArchitectPathTool.h"
+#include "editor/tools/paths/ArchitectPaths.h"
+#include "editor/tools/paths/PathPointActiveUI.h"
+#include "editor/tools/paths/PathPointAnimationButtons.h"
+#include "editor/tools/paths/PathPointButtonManager.h"
+#include "editor/tools/paths/PathPointDrawer.h"
+#include "editor/tools/paths/PathPointEditButtons.h"
+#include "editor/tools/paths/PathPointPlayButton.h"
 #include "editor/tools/publishing/MapNameWidgets.h"
 #include "editor/tools/publishing/MapUploadChecks.h"
 #include "editor/tools/selection/ArchitectMover.h"
@@ -58,6 +71,11 @@ void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<DisableWhenShiftsEmpty, RemoveShiftButton, ShiftButton, SetShiftModeButton, SetShiftTypeButton,
               MusicShiftButton, ChangeShiftStateButton, EnableWhenModeActive, BackgroundPainterButton>();
     types.Add<ObjectivesOnMapCounter, ObjectsOnMapCounter>();
+    types.Add<MapInfo, FolderLoadLevel, LoadMapInModeButton, DeleteMapButton, SetLoadButtonsState, LevelLoadWindow,
+              ConfirmLoadLevel>();
+    types.Add<ArchitectPaths, ArchitectPathTool, PathPointDrawer, PathPointActiveUI, PathPointButtonManager,
+              PathPointAddPointButton, PathPointRemovePointButton, PathPointWaitTimeButton, PathPointLoopButton,
+              PathPointPlayButton, PathPointAnimationButton, PathPointWalkAnimationButton, PathPointAnimationPicker>();
     types.Add<ArchitectInspectorDatabase, ArchitectInspectorContent, ArchitectInspectorTab, MoveInspector,
               ObjectiveInspector, UpdateTextByShift>();
     types.Add<MapNameDisplay, MapNameField, MapUploadObjectiveLimitCheck, MapUploadProfanityCheck>();

@@ -1,5 +1,6 @@
 #include "ui/windows/OpenWindowButton.h"
 
+#include "editor/tools/paths/ArchitectPaths.h"
 #include "input/InputManager.h"
 
 namespace velmora {
@@ -25,7 +26,10 @@ void OpenWindowButton::OnStart() {
     UIWindow::OnFinalWindowClosed.Subscribe(this, &OpenWindowButton::SetWindowClosed);
     const auto input = InputManager::Instance();
     if (!_openWindowOnInput || !input) return;
-    input->OnArchitectClosePerformed.Subscribe(this, &OpenWindowButton::OpenWindow);
+    input->OnArchitectClosePerformed.Subscribe(this, [this] {
+        // The same key ends the drawing of a path.
+        if (!ArchitectPaths::IsAddingPoints()) OpenWindow();
+    });
     input->OnGameClosePerformed.Subscribe(this, &OpenWindowButton::OpenWindow);
 }
 

@@ -99,6 +99,7 @@ void ArchitectSelector::SelectObjectAt(Vec2, bool deselect, bool clickThrough) {
     }
 
     const std::vector<Selectable*> stack = StackOf(Instance().ClickHits());
+    if (!stack.empty() && Instance().SelectWithinLock(*stack.front(), deselect, clickThrough)) return;
     if (!clickThrough && std::ranges::any_of(stack, IsFullySelected)) return;
     Selectable* chosen = NextInStack(stack);
     const bool previouslySelected = deselect && stack.size() == 1 && AllSelectedObjects().Contains(chosen);
@@ -190,6 +191,15 @@ Selectable* ArchitectSelector::NextInStack(const std::vector<Selectable*>& stack
 bool ArchitectSelector::IsHeldByLockedMember(const Selectable& selectable) const {
     const SelectableLock* lock = selectable.Lock();
     return lock && _selectedObjects.Contains(lock->Parent) && lock->Parent->HasActiveLock();
+}
+
+bool ArchitectSelector::SelectWithinLock(Selectable& foremost, bool deselect, bool clickThrough) {
+    const bool isLockedMember = foremost.HasActiveLock() && IsFullySelected(&foremost);
+    if (!isLockedMember && !IsHeldByLockedMember(foremost)) return false;
+    const bool keepsSelection = !isLockedMember && !clickThrough && IsFullySelected(&foremost);
+    if (deselect && !keepsSelection) DeselectAllObjects();
+    AddSelectedObject(&foremost);
+    return true;
 }
 
 bool ArchitectSelector::AddSelectedObject(Selectable* selectable, bool soft) {

@@ -105,6 +105,9 @@ private:
     static Selectable* NextInStack(const std::vector<Selectable*>& stack);
 
     bool IsHeldByLockedMember(const Selectable& selectable) const;
+    /// A locked member is always selected, so it would shield the point at its feet, and never be dragged alone. False
+    /// if the object is neither such a member nor held by one.
+    bool SelectWithinLock(Selectable& foremost, bool deselect, bool clickThrough);
     bool AddSelectedObject(Selectable* selectable, bool soft = false);
     void AddWithContents(Selectable* selectable, bool previouslySelected = false);
     void RemoveSelectedObject(Selectable* selectable, bool clearLocks);

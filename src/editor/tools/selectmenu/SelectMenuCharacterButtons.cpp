@@ -4,11 +4,13 @@
 #include "characters/skin/CombinedSkinSlot.h"
 #include "editor/panels/animation/AnimationPicker.h"
 #include "editor/tools/context/ContextMenu.h"
+#include "editor/tools/paths/ArchitectPaths.h"
 #include "ui/windows/UIWindow.h"
 
 namespace velmora {
 
 void SelectMenuPathEditorButton::OnPressed() {
+    ArchitectPaths::CreatePath(EPathToolMode::Edit);
     OnPathEditorStarted.Raise();
 }
 

@@ -1,0 +1,117 @@
+#include "OnlineTest.h"
+#include "core/flow/PlaymodeChanger.h"
+#include "editor/tools/loading/MapInfo.h"
+#include "harness/Maps.h"
+#include "map/files/CurrentMapData.h"
+#include "play/objectives/Objectives.h"
+#include "ui/UIButton.h"
+#include "ui/windows/UIWindow.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace testing;
+using MapList = OnlineTest;
+
+bool CanPress(std::string_view button) {
+    return Scene::Find(button)->GetComponent<UIButton>()->IsInteractable();
+}
+
+void Save(std::string folder, std::string name) {
+    MapSerializer::SetSaveSubFolder(std::move(folder));
+    CurrentMapData::SetMapName(std::move(name));
+    ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+}
+
+void OpenLastEntry(Journey& game, std::string_view button, std::string_view question) {
+    Press(game, "Map Entry");
+    Press(game, button);
+    Answer(game, question);
+    Settle(game);
+    game.WaitUntilLoaded();
+}
+
+TEST_F(MapList, LoadsPlaysAndDeletesTheFilesOfOneFolderAtATime) {
+    maker.Write("SavedCreations/notes.txt", "");
+    maker.Play([&](Journey& game) {
+        BuildMap(game, "");
+        Save("", "..a");
+        Place(game, "barrel", {0, -1});
+        Save("Towns/", "Harbour");
+        Save("Towns/", "Market");
+
+        game.player.Press(EKey::LeftCtrl, EKey::L);
+        Settle(game);
+        EXPECT_THAT(TextsOf("Map Entry/Label"), ElementsAre("..a"));
+        EXPECT_FALSE(CanPress("Edit Map"));
+        OpenLastEntry(game, "Edit Map", "Load map");
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+        EXPECT_THAT(Entities(), SizeIs(5));
+        EXPECT_THAT(Objectives::ObjectiveList(), SizeIs(HINTS.size()));
+        EXPECT_EQ(MapSerializer::SaveSubFolder(), "");
+
+        Press(game, "File Bar/Load");
+        Choose(game, "Folder List", "Towns");
+        Press(game, "Map Entry");
+        game.Screenshot("window-load-map");
+        EXPECT_EQ(CurrentMapData::MapName(), "..a");
+        Press(game, "Delete Map");
+        Answer(game, "Delete map");
+        EXPECT_THAT(TextsOf("Map Entry/Label"), ElementsAre("Harbour"));
+        EXPECT_FALSE(std::filesystem::exists(maker.Path("SavedCreations/Towns/Market.arctct")));
+        EXPECT_FALSE(CanPress("Delete Map"));
+
+        OpenLastEntry(game, "Play Map", "Play map");
+        EXPECT_TRUE(PlaymodeChanger::IsIn(EGameState::ArchitectPlaymode));
+        EXPECT_THAT(Entities(), SizeIs(6));
+        EXPECT_EQ(MapSerializer::SaveSubFolder(), "Towns/");
+    });
+}
+
+TEST_F(MapList, IsWorkedByGamepad) {
+    maker.Play([&](Journey& game) {
+        BuildMap(game, "");
+        Save("", "First");
+        Save("", "Second");
+        Save("Elsewhere/", "Open");
+        Press(game, "File Bar/Load");
+        using enum EGamepadButton;
+        for (const EGamepadButton button : {Down, South, Right, South, South}) {
+            game.player.Press(button);
+            Settle(game);
+        }
+        EXPECT_EQ(CurrentMapData::MapName(), "First");
+    });
+}
+
+TEST_F(MapList, OpensAPublishedMapInPlaceOfTheOpenOneOrLeavesThatAlone) {
+    maker.Play([&](Journey& game) {
+        SignUp(game, "MapMaker");
+        BuildMap(game, "..a");
+        ASSERT_TRUE(Upload(game));
+        OpenEditor(game);
+        Place(game, "barrel");
+
+        Press(game, "File Bar/Load");
+        Choose(game, "Folder List", "Online maps");
+        ASSERT_THAT(TextsOf("Map Entry/Label"), ElementsAre("..a"));
+        MapInfo& entry = *Scene::FindComponents<MapInfo>().at(0);
+        const std::string id = std::exchange(entry.MapId, "gone");
+        game.ExpectError(BACKEND_ERROR);
+        OpenLastEntry(game, "Edit Map", "Load map");
+        Answer(game, "Unknown error");
+        EXPECT_THAT(Entities(), SizeIs(1));
+        EXPECT_FALSE(CurrentMapData::GetIsPublished());
+        EXPECT_FALSE(CanPress("Delete Map"));
+
+        entry.MapId = id;
+        OpenLastEntry(game, "Edit Map", "Load map");
+        EXPECT_THAT(Entities(), SizeIs(5));
+        EXPECT_EQ(CurrentMapData::Instance().GetPublishedId(), id);
+    });
+}
+
+}  // namespace
+
+}  // namespace velmora
