@@ -168,6 +168,25 @@ TEST(PathEditor, ThatIsHiddenWhileAddingGivesTheClicksBackAndCanStartAgain) {
     });
 }
 
+TEST(PathEditor, KeepsItsPathWholeWhenOtherToolsAreUsedOnAPoint) {
+    Edit([](Editor& editor) {
+        BeginPath(editor, {CORNER, TIP});
+        ClickAt(editor, BARE_GROUND, EMouseButton::Right);
+        for (const char* tool : {"To Back", "Forward", "Reset Layer", "Selection Tools/Copy", "Selection Tools/Mirror",
+                                 "Add Shift", "Next Shift", "Shift State", "Next Shift"}) {
+            SCOPED_TRACE(tool);
+            if (!ArchitectSelector::IsLocked()) OpenPath(editor);
+            ClickAt(editor, Points()[1]);
+            editor.Click(tool);
+            const auto& markers = Scene::FindComponents<ArchitectPathTool>().at(0)->PathPoints();
+            ASSERT_THAT(markers, SizeIs(3));
+            for (int id = 0; id < 3; ++id) EXPECT_THAT(markers[id]->Position(), IsAt(Points()[id].x, Points()[id].y));
+            EXPECT_THAT(Path().Position(), IsAt(Points()[0].x, Points()[0].y));
+            editor.game.Screenshot("editor-path-tools");
+        }
+    });
+}
+
 TEST(PathEditor, FirstPointPreviewsTheWalkAndChoosesItsClips) {
     Edit([](Editor& editor) {
         BeginPath(editor, {CORNER});

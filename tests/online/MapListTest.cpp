@@ -4,6 +4,7 @@
 #include "harness/Maps.h"
 #include "map/files/CurrentMapData.h"
 #include "play/objectives/Objectives.h"
+#include "ui/UIAssistant.h"
 #include "ui/UIButton.h"
 #include "ui/windows/UIWindow.h"
 
@@ -82,6 +83,18 @@ TEST_F(MapList, IsWorkedByGamepad) {
             Settle(game);
         }
         EXPECT_EQ(CurrentMapData::MapName(), "First");
+    });
+}
+
+TEST_F(MapList, PlainPickerNamesTheChosenMap) {
+    for (const char* file : {"SavedCreations/First.arctct", "SavedCreations/Second.arctct"}) maker.Write(file, "");
+    maker.Play([](Journey& game) {
+        game.Make(R"({"name": "Picker", "include": "widgets/dropdown", "LevelLoadWindow": {}, "children": [
+            {"name": "Confirm", "include": "widgets/button", "Rect": {"position": [0, 100]}, "ConfirmLoadLevel": {}}]})",
+                  UIAssistant::CanvasObject());
+        Choose(game, "Picker", "Second");
+        Press(game, "Picker/Confirm");
+        EXPECT_EQ(CurrentMapData::MapName(), "Second");
     });
 }
 
