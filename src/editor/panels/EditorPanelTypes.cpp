@@ -19,6 +19,12 @@
 #include "editor/panels/colour/AttachmentColourLayerOption.h"
 #include "editor/panels/colour/ColourOptionContent.h"
 #include "editor/panels/colour/ColourPreviewSprite.h"
+#include "editor/panels/music/MusicSelector.h"
+#include "editor/panels/objectives/ObjectiveRowControls.h"
+#include "editor/panels/objectives/ObjectivesScrollArea.h"
+#include "editor/panels/painter/BackgroundBrushSizeSlider.h"
+#include "editor/panels/painter/BackgroundPainterColourOptionContent.h"
+#include "editor/panels/painter/PainterButtons.h"
 
 namespace velmora {
 
@@ -31,6 +37,8 @@ void RegisterEditorPanelTypes(TypeRegistry& types) {
               MirrorCharacterPreview, CharacterEditorApplyButton, CharacterEditorCancelButton>();
     types.Add<AssetPicker, AssetPickerEntry, AssetPickerMultiEntry, AssetPickerPresetEntry, EntityTagFilterButton,
               DisableBasedOnFilter, EnableBasedOnFilter, HighlightBasedOnFilter, FilterSceneButton>();
+    types.Add<BackgroundBrushSizeSlider, BackgroundPainterColourOptionContent, LayerSelectionButton, BackgroundPainterConfirmButton, CloseColourPickerButton, MusicSelector>();
+    types.Add<ObjectiveGroup, ObjectiveGroupImage, ObjectiveToggle, ObjectiveInputField, ObjectiveHintDropdown, ObjectivesScrollArea, ApplyObjectiveChangesButton>();
 }
 
 }  // namespace velmora

@@ -141,7 +141,8 @@ void BackgroundPainter::SetCurrentlySelectedColour(const AssetRef<PredefinedColo
 
 void BackgroundPainter::SetCurrentlySelectedColour(int index) {
     _currentlySelectedColour = index;
-    if (_currentlyVisitedTilemap < 0 && EntryAt(index)) {
+    // Merely showing the colour that is there must not spread it to the other shift.
+    if (_currentlyVisitedTilemap < 0 && EntryAt(index) && EntryAt(index) != GetCurrentBackgroundColour()) {
         _shiftedBackgroudColour.ChangeCurrentValue(BrushColour());
         ShowBackgroundColour();
     }

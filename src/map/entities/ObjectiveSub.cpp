@@ -52,6 +52,18 @@ void ObjectiveSub::SetLinkedObjective(std::shared_ptr<Objective> objective) {
     }
 }
 
+bool ObjectiveSub::LeaveObjectiveToOthers() const {
+    const auto heir = std::ranges::find_if(AllObjectiveSubs, [this](const Ref<ObjectiveSub>& other) {
+        return other && other != this && other->_linkedObjective == _linkedObjective && !other->IsDestroyed();
+    });
+    if (heir == AllObjectiveSubs.end()) return false;
+    if (_linkedObjective->RendererTouchpoint == LinkedTouchpoint()) {
+        _linkedObjective->RendererTouchpoint = (*heir)->LinkedTouchpoint();
+        Objectives::Instance().OnObjectiveUpdated.Raise(_linkedObjective);
+    }
+    return true;
+}
+
 void ObjectiveSub::SpawnSparkleVFX() {
     if (_sub) return;
     _sub = Object().AddComponent<AnimationVFXSub>();
@@ -118,7 +130,7 @@ void ObjectiveSub::OnDestroy() {
     if (GameInit::IsInShutdown() || !_linkedObjective) return;
     // During a read the count may already be the next map's.
     if (!MapSerializer::IsReading()) AddToObjectiveCount(-1);
-    Objectives::Instance().RemoveObjectiveByTouchpoint(LinkedTouchpoint());
+    if (!LeaveObjectiveToOthers()) Objectives::Instance().RemoveObjectiveByTouchpoint(LinkedTouchpoint());
 }
 
 Routine ObjectiveSub::LinkWhenLoaded(bool isCountedByHeader) {

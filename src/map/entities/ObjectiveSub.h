@@ -27,6 +27,8 @@ public:
     const std::shared_ptr<Objective>& LinkedObjective() const { return _linkedObjective; }
     void SetLinkedObjective(std::shared_ptr<Objective> objective);
 
+    /// Whether other entities share its objective. If so, one of them shows it from now on.
+    bool LeaveObjectiveToOthers() const;
     void SetObjectiveClickable(bool clickable) { _canBeClicked = clickable; }
     void SpawnSparkleVFX();
     void LinkToInspector(Inspector& inspector);

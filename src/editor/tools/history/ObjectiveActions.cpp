@@ -3,6 +3,7 @@
 #include "core/util/Log.h"
 #include "engine/text/Localisation.h"
 #include "map/entities/ObjectiveSub.h"
+#include "map/files/CurrentMapData.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "play/objectives/Objectives.h"
 
@@ -23,7 +24,7 @@ void Rewrite(const ObjectivePtr& objective, std::string description, const Objec
 
 void RemoveLinkedObjective(ObjectiveSub& sub) {
     if (!sub.LinkedObjective()) return;
-    Objectives::Instance().RemoveObjectiveWithIndex(sub.LinkedObjective()->Index);
+    if (!sub.LeaveObjectiveToOthers()) Objectives::Instance().RemoveObjectiveWithIndex(sub.LinkedObjective()->Index);
     sub.SetLinkedObjective(nullptr);
 }
 
@@ -89,6 +90,19 @@ void UpdateObjectiveAction::Redo() {
     _oldText = objective->Description;
     _touchPoint = KeyOf(objective->RendererTouchpoint.Get());
     Rewrite(objective, _text, _rendererTouchpoint);
+}
+
+JoinObjectiveAction::JoinObjectiveAction(const ObjectiveSub* sub, const Objective& shared)
+    : ObjectiveAction("JoinObjectiveAction", sub), _leader(KeyOf(shared.RendererTouchpoint.Get())) {}
+
+void JoinObjectiveAction::Undo() {
+    if (ObjectiveSub* sub = Sub()) RemoveLinkedObjective(*sub);
+}
+
+void JoinObjectiveAction::Redo() {
+    ObjectiveSub* sub = Sub();
+    const auto* leader = _leader && _leader->Object ? _leader->Object->GetComponent<ObjectiveSub>() : nullptr;
+    if (sub && leader && CurrentMapData::Instance().CanAddNewObjective()) sub->SetLinkedObjective(leader->LinkedObjective());
 }
 
 void RemoveObjectiveAction::Undo() {

@@ -52,6 +52,20 @@ private:
     bool _isUpdate = false;
 };
 
+/// An object that was no objective came to fulfil another object's.
+class JoinObjectiveAction final : public ObjectiveAction {
+public:
+    JoinObjectiveAction(const ObjectiveSub* sub, const Objective& shared);
+
+    void Undo() override;
+    /// Does nothing when the map is full, since each object is saved as an objective of its own.
+    void Redo() override;
+
+private:
+    /// The object that shows the objective, which itself is made anew by a redo.
+    ObjectKey _leader;
+};
+
 /// An object stopped being an objective.
 class RemoveObjectiveAction final : public ObjectiveAction {
 public:
