@@ -1,6 +1,6 @@
+#include "EditorSupport.h"
 #include "core/audio/MusicDatabase.h"
 #include "core/audio/SoundManager.h"
-#include "EditorSupport.h"
 #include "editor/panels/colour/ColourOptionContent.h"
 #include "editor/panels/objectives/ObjectiveGroup.h"
 #include "editor/panels/objectives/ObjectivesScrollArea.h"
@@ -115,7 +115,8 @@ TEST(Painter, OpenedOnTheBackgroundLeavesItsColourAlone) {
 
 TEST(ObjectiveEditor, WritesHintsThatCanBeUndoneAndSaved) {
     Edit([](Editor& editor) {
-        const std::vector things{Place(editor.game, "victorian/gas-lamp", {-2, -1}), Place(editor.game, "barrel", {2, 0})};
+        const std::vector things{Place(editor.game, "victorian/gas-lamp", {-2, -1}),
+                                 Place(editor.game, "barrel", {2, 0})};
         OpenObjectiveEditor(editor, things);
         ClickOn(editor, InRow(0, "Switch"));
         ClickOn(editor, InRow(1, "Switch"));
@@ -143,7 +144,8 @@ TEST(ObjectiveEditor, WritesHintsThatCanBeUndoneAndSaved) {
 
 TEST(ObjectiveEditor, RefusesALookAlikeButCanJoinItInOneStep) {
     Edit([](Editor& editor) {
-        const std::vector things{Place(editor.game, "barrel", {-2, 0}), Place(editor.game, "barrel", {0, 0}), Place(editor.game, "victorian/gas-lamp", {2, 0})};
+        const std::vector things{Place(editor.game, "barrel", {-2, 0}), Place(editor.game, "barrel", {0, 0}),
+                                 Place(editor.game, "victorian/gas-lamp", {2, 0})};
         MakeObjective(things[0], "A barrel");
         MakeObjective(things[2], "A lamp");
         OpenObjectiveEditor(editor, things);
@@ -156,7 +158,9 @@ TEST(ObjectiveEditor, RefusesALookAlikeButCanJoinItInOneStep) {
 
         editor.Click("Join");
         editor.Click("Objective Editor/Apply");
-        const auto objectiveOf = [&](int index) { return things[index]->GetComponent<ObjectiveSub>()->LinkedObjective(); };
+        const auto objectiveOf = [&](int index) {
+            return things[index]->GetComponent<ObjectiveSub>()->LinkedObjective();
+        };
         EXPECT_THAT(Hints(), ElementsAre("A barrel"));
         EXPECT_THAT((std::vector{objectiveOf(1), objectiveOf(2)}), Each(objectiveOf(0)));
         editor.Undo();

@@ -2,6 +2,7 @@
 
 #include "characters/structures/StructureSub.h"
 #include "core/util/Log.h"
+#include "editor/panels/structure/StructureSubUIBridge.h"
 #include "ui/windows/UIWindow.h"
 
 namespace velmora {
@@ -58,13 +59,15 @@ void StructureBaseDataDatabase::Describe(Fields<StructureBaseDataDatabase>& fiel
     fields.Inherit<ObjectDatabase>().Add("_structureEditorWindow", &StructureBaseDataDatabase::_structureEditorWindow);
 }
 
-void StructureBaseDataDatabase::OpenStructureEditor(StructureSub&, StructureSub&) const {
+void StructureBaseDataDatabase::OpenStructureEditor(StructureSub& building, StructureSub& copy) const {
     if (!_structureEditorWindow) {
         return Log::PostLog(ESeverity::Error,
                             "Structure editor window was not set (in StructureBaseDataDatabase with name {0})!",
                             AssetName());
     }
-    UIWindow::Open(_structureEditorWindow);
+    UIWindow::Open(_structureEditorWindow, true, &copy, [original = Ref(&building), &copy](UIWindow* window) {
+        if (original) window->RequireComponent<StructureSubUIBridge>()->LinkSub(*original, copy);
+    });
 }
 
 AssetRef<AddonCollection> AddonCollectionGroupDatabase::CollectionFor(EStructureBaseType baseType,

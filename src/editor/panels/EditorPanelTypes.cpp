@@ -25,6 +25,10 @@
 #include "editor/panels/painter/BackgroundBrushSizeSlider.h"
 #include "editor/panels/painter/BackgroundPainterColourOptionContent.h"
 #include "editor/panels/painter/PainterButtons.h"
+#include "editor/panels/structure/StructureEditorButtons.h"
+#include "editor/panels/structure/StructureOption.h"
+#include "editor/panels/structure/StructureOptionCollection.h"
+#include "editor/panels/structure/StructureSegmentColourLayerOptionContent.h"
 
 namespace velmora {
 
@@ -37,8 +41,13 @@ void RegisterEditorPanelTypes(TypeRegistry& types) {
               MirrorCharacterPreview, CharacterEditorApplyButton, CharacterEditorCancelButton>();
     types.Add<AssetPicker, AssetPickerEntry, AssetPickerMultiEntry, AssetPickerPresetEntry, EntityTagFilterButton,
               DisableBasedOnFilter, EnableBasedOnFilter, HighlightBasedOnFilter, FilterSceneButton>();
-    types.Add<BackgroundBrushSizeSlider, BackgroundPainterColourOptionContent, LayerSelectionButton, BackgroundPainterConfirmButton, CloseColourPickerButton, MusicSelector>();
-    types.Add<ObjectiveGroup, ObjectiveGroupImage, ObjectiveToggle, ObjectiveInputField, ObjectiveHintDropdown, ObjectivesScrollArea, ApplyObjectiveChangesButton>();
+    types.Add<BackgroundBrushSizeSlider, BackgroundPainterColourOptionContent, LayerSelectionButton,
+              BackgroundPainterConfirmButton, CloseColourPickerButton, MusicSelector>();
+    types.Add<ObjectiveGroup, ObjectiveGroupImage, ObjectiveToggle, ObjectiveInputField, ObjectiveHintDropdown,
+              ObjectivesScrollArea, ApplyObjectiveChangesButton>();
+    types.Add<StructureSubUIBridge, StructureOptionCollection, StructureOption, StructureAddonOption,
+              StructureSegmentColourLayerOptionContent, AddonCategoryButton, StructureEditorOpenSegmentButton,
+              StructureEditorCloseSegmentButton, StructureEditorCloseButton>();
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "ui/navigation/screens/OnlineMapsControllerNavigation.h"
 #include "ui/navigation/screens/PopUpControllerNavigation.h"
 #include "ui/navigation/screens/SettingsControllerNavigation.h"
+#include "ui/navigation/screens/StructureEditorNavigationLink.h"
 #include "ui/navigation/tabs/ControllerNavigationTrackDefault.h"
 #include "ui/navigation/tabs/SubMenuTabs.h"
 #include "ui/navigation/tabs/TabControllerNavigation.h"
@@ -26,7 +27,7 @@ void RegisterNavigationTypes(TypeRegistry& types) {
     types.Add<CharacterEditorNavigationLink, ColourSelectionControllerNavigation>();
     types.Add<SubMenuItem, SubMenuItemGroup, SubMenuTabs, TabControllerNavigation, ControllerNavigationTrackDefault>();
     types.Add<FolderMapsListLinker, LevelSelectControllerNavigation, OnlineMapsControllerNavigation,
-              PopUpControllerNavigation, SettingsControllerNavigation>();
+              PopUpControllerNavigation, SettingsControllerNavigation, StructureEditorNavigationLink>();
 }
 
 }  // namespace velmora

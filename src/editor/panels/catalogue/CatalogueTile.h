@@ -18,6 +18,9 @@ public:
     /// An icon is fitted into a square of this size.
     static constexpr float MAX_SPRITE_SIZE = 80;
 
+    /// Stacks the preview's layers in the middle of the parent. False for an entry that has none.
+    static bool BuildIcon(const EntityData& data, SceneObject& parent);
+
     /// In the player's language.
     virtual std::string DisplayName() const = 0;
     virtual const std::vector<std::string>& Tags() const = 0;
@@ -29,10 +32,6 @@ public:
     Ref<velmora::AssetPicker> AssetPicker;
     /// Its entry in the catalogue's row.
     int Index = -1;
-
-protected:
-    /// Stacks the preview's layers in the middle of the parent. False for an entry that has none.
-    static bool BuildIcon(const EntityData& data, SceneObject& parent);
 };
 
 }  // namespace velmora

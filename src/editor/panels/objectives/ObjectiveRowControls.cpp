@@ -44,7 +44,8 @@ void ObjectiveInputField::Describe(Fields<ObjectiveInputField>& fields) {
 
 void ObjectiveInputField::LinkToObject(ObjectiveSub* sub) {
     const ObjectivePtr& objective = sub->LinkedObjective();
-    RequireComponent<TextField>()->SetValueQuietly(objective ? Localisation::Translate(objective->Description) : _fallback);
+    RequireComponent<TextField>()->SetValueQuietly(objective ? Localisation::Translate(objective->Description)
+                                                             : _fallback);
 }
 
 void ObjectiveInputField::OnApplyChanges(ObjectiveGroupResult& result) {
@@ -57,7 +58,8 @@ void ObjectiveHintDropdown::Describe(Fields<ObjectiveHintDropdown>& fields) {
 }
 
 void ObjectiveHintDropdown::OnCreate() {
-    for (const std::string_view category : {LocalizationUtility::HINTS_HEADER, LocalizationUtility::HINTS_HEADER_CUSTOM}) {
+    for (const std::string_view category :
+         {LocalizationUtility::HINTS_HEADER, LocalizationUtility::HINTS_HEADER_CUSTOM}) {
         for (std::string& name : Localisation::TermsIn(category)) AddTerm(Term(std::move(name)));
     }
     RequireComponent<Dropdown>()->OnValueChanged.Subscribe(this, &ObjectiveHintDropdown::CopyPick);
@@ -72,13 +74,16 @@ void ObjectiveHintDropdown::AddTerm(Term term) {
 void ObjectiveHintDropdown::LinkToObject(ObjectiveSub* sub) {
     Dropdown& dropdown = *RequireComponent<Dropdown>();
     const ObjectivePtr& objective = sub->LinkedObjective();
-    if (objective && !objective->Description.empty()) return dropdown.SetValueQuietly(PositionFor(objective->Description));
+    if (objective && !objective->Description.empty())
+        return dropdown.SetValueQuietly(PositionFor(objective->Description));
     dropdown.AddOption({});
     dropdown.SetValueQuietly(dropdown.OptionCount() - 1);
 }
 
 int ObjectiveHintDropdown::PositionFor(const std::string& description) {
-    const auto isDescription = [&](const Term& term) { return term.Name() == description || term.Translation() == description; };
+    const auto isDescription = [&](const Term& term) {
+        return term.Name() == description || term.Translation() == description;
+    };
     const auto position = std::ranges::find_if(Terms, isDescription) - Terms.begin();
     if (position == std::ssize(Terms)) AddTerm(LocalizationUtility::AddTermToLocalization(description));
     return static_cast<int>(position);

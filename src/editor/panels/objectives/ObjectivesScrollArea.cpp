@@ -29,7 +29,8 @@ Routine ObjectivesScrollArea::BuildRows() {
 
 void ObjectivesScrollArea::ChangeMultiObjective(bool active) {
     _isMultiObjective = active;
-    for (const Ref<ObjectiveGroup>& row : _createdObjects) row->Object().SetActive(!active || row == _createdObjects.front());
+    for (const Ref<ObjectiveGroup>& row : _createdObjects)
+        row->Object().SetActive(!active || row == _createdObjects.front());
     if (!_objectiveCounter) return;
     _objectiveCounter->SetText(std::to_string(_createdObjects.size()));
     _objectiveCounter->Object().SetActive(active);

@@ -25,7 +25,8 @@ void BackgroundPainterColourOptionContent::OnStart() {
     _selectButtonIdentifier.Add(*_clearOption);
     _clearOption->ColourChange.Subscribe(this, &Self::OnSelectedColourChange);
     _clearOption->ReselectColour.Subscribe(this, &Self::OnSelectedColourChange);
-    for (const Ref<ColourOption>& swatch : _options) swatch->ReselectColour.Subscribe(this, &Self::OnSelectedColourChange);
+    for (const Ref<ColourOption>& swatch : _options)
+        swatch->ReselectColour.Subscribe(this, &Self::OnSelectedColourChange);
 }
 
 void BackgroundPainterColourOptionContent::OnDisable() {

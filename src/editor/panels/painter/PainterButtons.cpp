@@ -15,7 +15,9 @@ void LayerSelectionButton::Describe(Fields<LayerSelectionButton>& fields) {
 
 void LayerSelectionButton::OnCreate() {
     if (!_defaultBackground || !_selectedBackground) {
-        Log::PostLog(ESeverity::Warning, "Layer selection button on {0} did not have the proper images assigned, self destructing!", Object().Name());
+        Log::PostLog(ESeverity::Warning,
+                     "Layer selection button on {0} did not have the proper images assigned, self destructing!",
+                     Object().Name());
         return DestroyComponent();
     }
     BackgroundPainter& painter = *BackgroundPainter::Instance();

@@ -102,7 +102,8 @@ void JoinObjectiveAction::Undo() {
 void JoinObjectiveAction::Redo() {
     ObjectiveSub* sub = Sub();
     const auto* leader = _leader && _leader->Object ? _leader->Object->GetComponent<ObjectiveSub>() : nullptr;
-    if (sub && leader && CurrentMapData::Instance().CanAddNewObjective()) sub->SetLinkedObjective(leader->LinkedObjective());
+    if (sub && leader && CurrentMapData::Instance().CanAddNewObjective())
+        sub->SetLinkedObjective(leader->LinkedObjective());
 }
 
 void RemoveObjectiveAction::Undo() {
