@@ -208,7 +208,7 @@ void Composer::Pose(const Plan::Item& item, SceneObject& object) {
     if (item.isFlipped) Needed<IRendererTouchpoint>(item, object).Flip();
     TargetingSlots& slots = Needed<TargetingSlots>(item, object);
     float offset = -item.Number("lift").value_or(0);
-    if (item.parent && !item.options.Contains("in") && !item.options.Contains("lift")) {
+    if (item.parent && !IsOnBuilding(item) && !item.options.Contains("in") && !item.options.Contains("lift")) {
         const SceneObject& below = *_objects[*item.parent];
         const float front =
             std::min(below.Position().y, below.GetComponent<TargetingSlots>()->GetPivotWorldLocation().y);
@@ -220,6 +220,10 @@ void Composer::Pose(const Plan::Item& item, SceneObject& object) {
     if (offset != 0) slots.SetOverride(offset);
 }
 
+bool Composer::IsOnBuilding(const Plan::Item& item) const {
+    return item.parent && _objects[*item.parent]->GetComponent<StructureSub>();
+}
+
 const Plan::Item* Composer::StowedItemOf(const Plan::Item& item) const {
     if (!item.parent) return nullptr;
     return item.options.Contains("in") ? &item : StowedItemOf(_plan.items[*item.parent]);
@@ -227,7 +231,11 @@ const Plan::Item* Composer::StowedItemOf(const Plan::Item& item) const {
 
 void Composer::Stow(const Plan::Item& item, SceneObject& object) {
     const Plan::Item* stowed = StowedItemOf(item);
-    if (!stowed) return;
+    if (!stowed) {
+        // Put down anew on the finished building, so that it vanishes with the roof that it stands on.
+        if (IsOnBuilding(item)) Needed<MovableSub>(item, object).SavedMove(item.position);
+        return;
+    }
     ContainerSub& container = Needed<ContainerSub>(_plan.items[*stowed->parent], *_objects[*stowed->parent]);
     ContainerSegment* segment = container.GetSegmentAtIndex(static_cast<int>(*stowed->Number("in")));
     if (!segment) item.Fail("its container has no such segment");

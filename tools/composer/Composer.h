@@ -34,6 +34,7 @@ private:
 
     /// The item that names the container in which that one lies, which may be itself.
     const Plan::Item* StowedItemOf(const Plan::Item& item) const;
+    bool IsOnBuilding(const Plan::Item& item) const;
 
     Journey& _game;
     const Plan& _plan;
