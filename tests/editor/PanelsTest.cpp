@@ -142,6 +142,31 @@ TEST(ObjectiveEditor, WritesHintsThatCanBeUndoneAndSaved) {
     });
 }
 
+TEST(ObjectiveEditor, StaysOpenAtTheLimitAndCanMakeRoom) {
+    Edit([](Editor& editor) {
+        const std::vector things{Place(editor.game, "barrel", {-2, 0}), Place(editor.game, "detective", {2, 0})};
+        MakeObjective(things[0], "A barrel");
+        CurrentMapData::SetObjectiveCount(20);
+        int notices = 0;
+        CurrentMapData::OnMaxObjectiveCountExeededEvent.Subscribe(things[0].Get(), [&] { ++notices; });
+        OpenObjectiveEditor(editor, things);
+        ClickOn(editor, InRow(1, "Switch"));
+        editor.Click("Objective Editor/Apply");
+        EXPECT_EQ(notices, 1);
+        EXPECT_FALSE(ActionTracker::UndoAllowed());
+
+        ClickOn(editor, InRow(0, "Switch"));
+        ClickOn(editor, InRow(1, "Switch"));
+        ClickOn(editor, InRow(1, "Ideas"));
+        editor.game.Screenshot("window-objective-editor-ideas");
+        editor.player.Press(EKey::Escape);
+        editor.Click("Objective Editor/Apply");
+        EXPECT_THAT(Hints(), ElementsAre("I'm a hint"));
+        editor.Undo();
+        EXPECT_THAT(Hints(), ElementsAre("A barrel"));
+    });
+}
+
 TEST(ObjectiveEditor, RefusesALookAlikeButCanJoinItInOneStep) {
     Edit([](Editor& editor) {
         const std::vector things{Place(editor.game, "barrel", {-2, 0}), Place(editor.game, "barrel", {0, 0}),

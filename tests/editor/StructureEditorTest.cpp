@@ -11,7 +11,6 @@
 #include "engine/gui/layout/Rect.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/files/CurrentMapData.h"
-#include "map/files/MapSerializer.h"
 #include "play/objectives/Objectives.h"
 #include "ui/windows/UIWindow.h"
 
@@ -104,6 +103,27 @@ TEST(StructureEditor, PutsTheCopyInPlaceOfTheBuildingOrDiscardsIt) {
         EXPECT_THAT(Entities(), SizeIs(3));
         EXPECT_EQ(rebuilt.GetComponent<ObjectiveSub>()->LinkedObjective()->Description, "Home");
         EXPECT_THAT(Objectives::ObjectiveList(), SizeIs(1));
+    });
+}
+
+TEST(StructureEditor, OpensOnceHoweverOftenItsButtonIsPressed) {
+    Edit([](Editor& editor) {
+        ArchitectSelector::SelectObject(&Place(editor.game, "noir/tenement", {0, -4})->Object());
+        editor.Settle();
+        editor.player.DoubleClick(editor.player.Reach("Rebuild"));
+        editor.Settle();
+        EXPECT_THAT(Entities(), SizeIs(2));
+        ASSERT_THAT(UIWindow::Windows(), SizeIs(1));
+
+        editor.Click("Top Storey");
+        editor.Click("Inside");
+        Choose(editor, "Insides", 1);
+        Choose(editor, "Floors", 1);
+        editor.game.Screenshot("window-structure-tenement");
+        editor.Click("Structure Editor/Roof");
+        editor.Click("Structure Editor/Apply");
+        EXPECT_EQ(OnlyBuilding().PartSettings().Find(TopFloorInner)->ID, 1);
+        EXPECT_EQ(OnlyBuilding().PartSettings().Find(TopLevelFloor)->ID, 1);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "editor/panels/structure/StructureSegmentColourLayerOptionContent.h"
 
+#include "editor/panels/character/MeetCount.h"
 #include "editor/panels/colour/AttachmentColourLayerOption.h"
 #include "editor/panels/colour/ColourOptionContent.h"
 
@@ -43,13 +44,10 @@ void StructureSegmentColourLayerOptionContent::FillOptions(const ColoursByGroupT
 }
 
 void StructureSegmentColourLayerOptionContent::MeetOptionCount(std::size_t count) {
-    while (_options.size() < count) {
-        auto* const option =
-            _optionTemplate->Instantiate(_colourOptionContentParent)->GetComponent<AttachmentColourLayerOption>();
-        option->OnColourPickerRequest.Subscribe(this, &Self::InstantiateColourPicker);
-        _options.emplace_back(option);
-    }
-    for (; _options.size() > count; _options.pop_back()) _options.back()->Object().Destroy();
+    MeetCount(_options, count, *_optionTemplate, _colourOptionContentParent,
+              [this](AttachmentColourLayerOption& option) {
+                  option.OnColourPickerRequest.Subscribe(this, &Self::InstantiateColourPicker);
+              });
 }
 
 void StructureSegmentColourLayerOptionContent::InstantiateColourPicker(int colourLayerId,

@@ -1,5 +1,8 @@
 #include "editor/tools/selectmenu/SelectMenuStateButtons.h"
 
+#include "editor/tools/clipboard/ArchitectClipBoard.h"
+#include "editor/tools/selection/ArchitectSelector.h"
+
 namespace velmora {
 
 void SelectMenuLightButton::Describe(Fields<SelectMenuLightButton>& fields) {
@@ -46,6 +49,8 @@ bool SelectMenuOpenContainerButton::IsFullyOpen() const {
 }
 
 void SelectMenuStructureEditorButton::OnPressed() {
+    // A second press, while the working copy is pasted or the menu fades away, would make another.
+    if (ArchitectClipBoard::IsPasting() || ArchitectSelector::AllSelectedObjects().empty()) return;
     if (_target) _target->OpenInStructureEditor();
 }
 
