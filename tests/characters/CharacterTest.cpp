@@ -94,7 +94,7 @@ TEST(Character, WalksFromBeforeAHouseFacesItsWayAnswersAClickAndIsStillThereAfte
         SwitchTo(game, EGameState::Architect);
         EXPECT_EQ(Get<ContainableSub>(walker).Serialize(MAP), link);
         editor.Reload();
-        EXPECT_TRUE(IsShown(EntityAt({-1, -1.9f})));
+        EXPECT_TRUE(IsInSight(EntityAt({-1, -1.9f})));
     });
 }
 

@@ -5,7 +5,7 @@
 #include "characters/containers/ContainerSub.h"
 #include "editor/EditorSupport.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/Routines.h"
+#include "harness/Waiting.h"
 #include "map/MapTest.h"
 #include "map/movement/MovableSub.h"
 
@@ -22,7 +22,7 @@ inline Colour Named(std::string_view colour) {
     return Assets::NamedColour(colour).value();
 }
 
-inline bool IsShown(const Entity* entity) {
+inline bool IsInSight(const Entity* entity) {
     return entity->Object().IsActive();
 }
 
@@ -52,9 +52,7 @@ inline std::vector<EContainerState> StatesOf(const Entity* container) {
 /// Reads a record, and gives nothing if it is dropped.
 inline Ref<Entity> ReadRecord(Journey& game, std::string record) {
     Ref<Entity> read;
-    const RoutineHandle reading =
-        Routines::Start(Entity::DeserializeEntity(std::move(record), MAP, [&](Entity* entity) { read = entity; }));
-    game.StepUntil([&] { return !reading; });
+    Finish(game, Entity::DeserializeEntity(std::move(record), MAP, [&](Entity* entity) { read = entity; }));
     game.Step(6);
     return read;
 }

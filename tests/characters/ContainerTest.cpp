@@ -43,10 +43,10 @@ TEST(Chest, HidesAnObjectiveUntilItIsClickedOpen) {
 
         SwitchTo(game, EGameState::ArchitectPlaymode);
         EXPECT_THAT(StatesOf(chest), ElementsAre(Closed));
-        EXPECT_FALSE(IsShown(key));
+        EXPECT_FALSE(IsInSight(key));
 
         ClickAt(game, {0, 0.7f});
-        EXPECT_TRUE(IsShown(key));
+        EXPECT_TRUE(IsInSight(key));
         EXPECT_LT(OrderOf(chest), OrderOf(key));
         EXPECT_LT(OrderOf(key), OrderOf(chest, true));
         const ObjectivePtr objective = Get<ObjectiveSub>(key).LinkedObjective();
@@ -82,7 +82,7 @@ TEST(Wardrobe, PastedWithAFilledBoxHidesOnlyItsOwnContentsAlsoAfterReloadAndUndo
                 const std::vector<SceneObject*> held = Get<ContainerSub>(wardrobe).GetChildren(true, true);
                 ASSERT_THAT(held, SizeIs(2));
                 for (const SceneObject* object : held) EXPECT_NEAR(object->Position().x, wardrobe->Position().x, 0.01);
-                const auto shownCount = [] { return std::ranges::count_if(Entities(), IsShown); };
+                const auto shownCount = [] { return std::ranges::count_if(Entities(), IsInSight); };
                 SetAll(held.back()->GetComponent<Entity>(), Open);
                 EXPECT_EQ(shownCount(), 2) << "an open box in a closed wardrobe shows nothing";
                 SetAll(wardrobe, Open);
@@ -159,7 +159,7 @@ TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
         game.Step(3);
         MoveTo(game, key, {3, 0});
         SetAll(chest, Open);
-        EXPECT_TRUE(IsShown(key));
+        EXPECT_TRUE(IsInSight(key));
         MoveTo(game, key, {0, 0.6f});
         const std::string link = containable.Serialize(MAP);
         EXPECT_EQ(link, fmt::format("{};0;{};1",
@@ -170,13 +170,13 @@ TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
         editor.Reload();
         const Ref<Entity> again = EntityAt({0, 0.5f});
         EXPECT_EQ(Get<ContainableSub>(again).Serialize(MAP), link);
-        EXPECT_TRUE(IsShown(again));
+        EXPECT_TRUE(IsInSight(again));
         Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
         game.Step(3);
-        EXPECT_FALSE(IsShown(again));
+        EXPECT_FALSE(IsInSight(again));
         EntityAt({0, 0})->Object().Destroy();
         game.Step();
-        EXPECT_TRUE(IsShown(again));
+        EXPECT_TRUE(IsInSight(again));
     });
 }
 
@@ -189,7 +189,7 @@ TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
         ASSERT_THAT(Entities(), SizeIs(5));
         EXPECT_THAT(Get<ContainerSub>(outer).GetChildren(false, true), SizeIs(4));
         SetAll(outer, Open);
-        EXPECT_EQ(std::ranges::count_if(Entities(), IsShown), 4);
+        EXPECT_EQ(std::ranges::count_if(Entities(), IsInSight), 4);
 
         const Ref<Entity> old =
             ReadRecord(editor.game,

@@ -58,7 +58,7 @@ TEST(Building, OpensFromTheRoofDownAndClosesAsOne) {
         const Ref<Entity> downstairs = Drop(game, "gentleman", PLOT + Vec2(-1, 0.5f));
 
         SwitchTo(game, EGameState::ArchitectPlaymode);
-        const auto shown = [&] { return std::vector{IsShown(window), IsShown(upstairs), IsShown(downstairs)}; };
+        const auto shown = [&] { return std::vector{IsInSight(window), IsInSight(upstairs), IsInSight(downstairs)}; };
         EXPECT_THAT(shown(), ElementsAre(true, false, false));
         game.Screenshot("building-closed");
 
@@ -175,15 +175,15 @@ TEST(Building, KeepsTheColoursThatANewPartDoesNotBringAndTheRoomBehindANewWall) 
         editor.Settle();
         EXPECT_EQ(structure.GetColourDataFor(GroundLevelOuter)->ValueOr(EColourGroupType::Quaternary), Named("rose"));
         EXPECT_EQ(Get<ContainerSub>(house).GetSegmentAtIndex(0)->Object().ChildCount(), 4);
-        EXPECT_TRUE(IsShown(lodger));
+        EXPECT_TRUE(IsInSight(lodger));
 
         const Ref<Entity> successor = Place(editor.game, "town-house", PLOT);
         Get<ContainerSub>(house).TransferChildren(Get<ContainerSub>(successor));
         house->Object().Destroy();
         editor.Settle();
-        EXPECT_FALSE(IsShown(lodger));
+        EXPECT_FALSE(IsInSight(lodger));
         Get<StructureSub>(successor).OpenPartByType(GroundLevelOuter);
-        EXPECT_TRUE(IsShown(lodger));
+        EXPECT_TRUE(IsInSight(lodger));
     });
 }
 

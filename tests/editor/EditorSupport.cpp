@@ -2,9 +2,9 @@
 
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/graphics/Text.h"
+#include "harness/Screen.h"
 #include "map/files/MapSerializer.h"
 #include "play/camera/CameraController.h"
-#include "ui/popups/PopUpButton.h"
 
 namespace velmora {
 
@@ -74,12 +74,8 @@ void Editor::PlaceFromCatalogue(std::string_view tile, Vec2 world) {
 }
 
 void Editor::Answer(std::string_view term) {
-    for (const PopUpButton* button : Scene::FindComponents<PopUpButton>()) {
-        if (button->GetComponentBelow<Text>()->CurrentTerm().Name() != term) continue;
-        player.Click(Rect::Of(button->Object()).ScreenBounds().Centre());
-        return Settle();
-    }
-    FAIL() << "No pop-up offers " << term;
+    AnswerPopUp(game, Term(std::string(term)).Translation());
+    Settle();
 }
 
 void Editor::Reload() {

@@ -1,6 +1,7 @@
 #include "EditorSupport.h"
 #include "editor/tools/shifts/MusicShiftButton.h"
 #include "engine/gui/graphics/Text.h"
+#include "harness/Screen.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
 #include "map/shifts/EnabledByShiftSub.h"
@@ -22,10 +23,6 @@ std::vector<std::string> Offered(std::string_view group) {
     return names;
 }
 
-bool CanPress(std::string_view button) {
-    return Scene::Find(button)->GetComponent<UIButton>()->IsInteractable();
-}
-
 TEST(ShiftBar, AddsRetypesAndRemovesTheSecondShiftAndFollowsALoad) {
     Edit([](Editor& editor) {
         const std::string oneShift = MapSerializer::MapText();
@@ -33,7 +30,7 @@ TEST(ShiftBar, AddsRetypesAndRemovesTheSecondShiftAndFollowsALoad) {
             EXPECT_THAT(Offered("Shift Bar/Shifts"), ElementsAre("First Shift", "Add Shift"));
             EXPECT_THAT(Offered("First Types/Types"), ElementsAre("Night", "Overcast", "Misty", "Cold"));
             EXPECT_THAT(Offered("Second Types/Types"), IsEmpty());
-            EXPECT_FALSE(CanPress("First Shift"));
+            EXPECT_FALSE(IsUsable("First Shift"));
         };
         expectOneShift();
 
@@ -66,7 +63,7 @@ TEST(ShiftBar, HidesTheSelectionInOneShiftAndShowsItThereAgain) {
         const auto& shown = barrel->GetComponent<EnabledByShiftSub>()->ModeEnabled();
         editor.Click("Add Shift");
         editor.Click("Next Shift");
-        EXPECT_FALSE(CanPress("Shift State"));
+        EXPECT_FALSE(IsUsable("Shift State"));
         editor.Select(barrel);
         editor.game.Screenshot("editor-second-shift");
         editor.Click("Shift State");
@@ -77,7 +74,7 @@ TEST(ShiftBar, HidesTheSelectionInOneShiftAndShowsItThereAgain) {
         editor.Click("First Shift");
         editor.SelectArea({-4, -1}, {4, 2});
         ASSERT_THAT(Editor::Selected(), SizeIs(2));
-        EXPECT_FALSE(CanPress("Shift State"));
+        EXPECT_FALSE(IsUsable("Shift State"));
         editor.player.Click(Editor::OnScreen({0, -2}));
         editor.Settle();
         editor.Select(barrel);

@@ -122,7 +122,7 @@ TEST(DamagedMaps, AreListedAndLoadWithWhatIsIntactAndOneNotice) {
         for (const auto& [name, record] : damagedRecords) {
             SCOPED_TRACE(name);
             open(name);
-            AnswerPopUp(game, "SAVING/DAMAGED");
+            ExpectPopUp(game, "SAVING/DAMAGED");
             EXPECT_THAT(Entities(), SizeIs(2));
             EXPECT_EQ(CurrentMapData::ObjectCount(), 2);
             EXPECT_EQ(CurrentMapData::ObjectiveCount(), 1);
@@ -130,7 +130,7 @@ TEST(DamagedMaps, AreListedAndLoadWithWhatIsIntactAndOneNotice) {
         open("bad header");
         game.StepSeconds(1);
         game.Screenshot("pop-up-damaged-map");
-        AnswerPopUp(game, "SAVING/DAMAGED");
+        ExpectPopUp(game, "SAVING/DAMAGED");
         EXPECT_THAT(Entities(), SizeIs(0));
         EXPECT_EQ(CurrentMapData::MapName(), "");
 

@@ -5,9 +5,9 @@
 #include "engine/gui/graphics/Text.h"
 #include "engine/scene/Scene.h"
 #include "harness/Maps.h"
+#include "harness/Screen.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
-#include "ui/popups/PopUpButton.h"
 #include "ui/popups/UIPopUp.h"
 
 namespace velmora {
@@ -30,22 +30,13 @@ public:
 };
 
 /// Waits for the one pop-up, checks what it says and presses the button with that text.
-inline void AnswerPopUp(Journey& game, std::string_view messageTerm, std::string_view button = "OK") {
+inline void ExpectPopUp(Journey& game, std::string_view messageTerm, std::string_view button = "OK") {
     game.StepSeconds(1);
     const std::vector<UIPopUp*> popUps = Scene::FindComponents<UIPopUp>();
     ASSERT_EQ(popUps.size(), 1u);
     EXPECT_EQ(popUps.front()->Message()->Value(), Term(std::string(messageTerm)).Translation());
-    for (PopUpButton* option : popUps.front()->GetComponentsBelow<PopUpButton>()) {
-        if (option->GetComponentBelow<Text>()->Value() == button) option->Object().SetName("Answer");
-    }
-    game.player.Click("Answer");
+    AnswerPopUp(game, button);
     game.StepSeconds(1);
-}
-
-inline void TypeInto(Journey& game, std::string_view field, std::string_view text) {
-    game.player.Click(field);
-    game.player.Press(EKey::LeftCtrl, EKey::A);
-    game.player.Type(text);
 }
 
 }  // namespace velmora

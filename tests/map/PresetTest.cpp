@@ -23,7 +23,7 @@ void SelectAll(Journey& game) {
 void SavePresetAs(Journey& game, std::string_view name) {
     if (!UIWindow::IsAnyOpen()) game.player.Click("Save As Preset");
     game.StepSeconds(1);
-    TypeInto(game, "Preset Name", name);
+    Fill(game, "Preset Name", name);
     game.Screenshot("window-save-preset");
     game.player.Click("Confirm Preset");
     game.StepSeconds(1);
@@ -119,21 +119,21 @@ TEST(Preset, ReplacesAnotherOnlyOnceConfirmedAndWritten) {
         const auto listedText = [] { return PlayerPresets().size() == 1 ? PlayerPresets().front()->PresetData : "?"; };
 
         SavePresetAs(game, "../Cargo");
-        AnswerPopUp(game, "SAVING/PRESET_INVALID_NAME");
+        ExpectPopUp(game, "SAVING/PRESET_INVALID_NAME");
         SavePresetAs(game, "Cargo");
-        AnswerPopUp(game, "SAVING/REPLACE_PRESET", "Cancel");
+        ExpectPopUp(game, "SAVING/REPLACE_PRESET", "Cancel");
         EXPECT_EQ(listedText(), "Cargo;0|0|0\n");
 
         std::filesystem::remove(machine.Path("SavedPresets/Cargo.preset"));
         machine.Write("SavedPresets/Cargo.preset/in the way", "");
         SavePresetAs(game, "Cargo");
-        AnswerPopUp(game, "SAVING/REPLACE_PRESET", "Replace");
-        AnswerPopUp(game, "SAVING/FAILED");
+        ExpectPopUp(game, "SAVING/REPLACE_PRESET", "Replace");
+        ExpectPopUp(game, "SAVING/FAILED");
         EXPECT_EQ(listedText(), "Cargo;0|0|0\n");
 
         std::filesystem::remove_all(machine.Path("SavedPresets/Cargo.preset"));
         SavePresetAs(game, "Cargo");
-        AnswerPopUp(game, "SAVING/REPLACE_PRESET", "Replace");
+        ExpectPopUp(game, "SAVING/REPLACE_PRESET", "Replace");
         EXPECT_EQ(listedText(), machine.Read("SavedPresets/Cargo.preset"));
     });
 }

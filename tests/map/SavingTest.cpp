@@ -40,7 +40,7 @@ TEST(SaveWindow, SavesIntoANewFolderListsTheMapOnceAndDeletesTheFolder) {
         Place(game, "barrel");
         OpenSaveWindow(game);
         game.Screenshot("window-save-map-empty");
-        TypeInto(game, "Map Name", "Old harbour");
+        Fill(game, "Map Name", "Old harbour");
         for (const char* refused : {"nONE", "Mapas en línea", ".", "..", "a/b", "dot."}) AddFolder(game, refused);
         EXPECT_EQ(Scene::Find("Folder List")->GetComponent<Dropdown>()->OptionCount(), 1);
         AddFolder(game, "Docks");
@@ -58,7 +58,7 @@ TEST(SaveWindow, SavesIntoANewFolderListsTheMapOnceAndDeletesTheFolder) {
 
         OpenSaveWindow(game);
         game.player.Click("Delete Folder");
-        AnswerPopUp(game, "SAVING/DELETE_FOLDER", "Delete");
+        ExpectPopUp(game, "SAVING/DELETE_FOLDER", "Delete");
         ConfirmSave(game);
         EXPECT_THAT(MapFiles(machine), ElementsAre("SavedCreations/Old harbour.arctct"));
     });
@@ -91,7 +91,7 @@ TEST(MapName, ThatWouldLeaveTheSaveFolderOrBreakTheHeaderIsRefusedAndWritesNothi
             SCOPED_TRACE(name);
             CurrentMapData::SetMapName(name);
             EXPECT_FALSE(MapSerializer::Instance()->SerializeMap(false, false));
-            AnswerPopUp(game, "SAVING/INVALID_NAME");
+            ExpectPopUp(game, "SAVING/INVALID_NAME");
         }
         OpenSaveWindow(game);
         for (const char* name : {"../x", "it's", "end."}) {
@@ -99,7 +99,7 @@ TEST(MapName, ThatWouldLeaveTheSaveFolderOrBreakTheHeaderIsRefusedAndWritesNothi
             CurrentMapData::SetMapName(name);
             ConfirmSave(game);
             game.Screenshot("pop-up-invalid-name");
-            AnswerPopUp(game, "SAVING/INVALID_NAME");
+            ExpectPopUp(game, "SAVING/INVALID_NAME");
         }
         EXPECT_EQ(saved.count, 0);
         EXPECT_THAT(MapFiles(machine), IsEmpty());
@@ -113,9 +113,9 @@ TEST(SaveWindow, StaysOpenAndSaysSoWhenTheFileCannotBeWritten) {
         OpenEditor(game);
         const Tally saved(MapSerializer::Instance()->OnMapSaved);
         OpenSaveWindow(game);
-        TypeInto(game, "Map Name", "Harbour");
+        Fill(game, "Map Name", "Harbour");
         ConfirmSave(game);
-        AnswerPopUp(game, "SAVING/FAILED");
+        ExpectPopUp(game, "SAVING/FAILED");
         EXPECT_EQ(saved.count, 0);
         EXPECT_THAT(SavedMaps::SavedMapData, IsEmpty());
         EXPECT_NO_THROW(game.player.Reach("Confirm Save"));
@@ -146,10 +146,10 @@ TEST(ClearButton, EmptiesTheMapOnlyOnceConfirmed) {
         MakeObjective(Place(game, "key"), "a key");
 
         game.player.Click("Architect UI/Clear");
-        AnswerPopUp(game, "SAVING/CLEAR", "Cancel");
+        ExpectPopUp(game, "SAVING/CLEAR", "Cancel");
         EXPECT_THAT(Entities(), SizeIs(1));
         game.player.Click("Architect UI/Clear");
-        AnswerPopUp(game, "SAVING/CLEAR", "Clear");
+        ExpectPopUp(game, "SAVING/CLEAR", "Clear");
         EXPECT_EQ(MapSerializer::MapText(), empty);
         EXPECT_EQ(CurrentMapData::ObjectCount(), 0);
     });

@@ -122,10 +122,10 @@ TEST(TwoShiftMap, LosesOnlyWhatBelongsToTheSecondShiftWhenThatIsRemoved) {
                   UIAssistant::CanvasObject());
         game.Step();
         game.player.Click("Remove Under Test");
-        AnswerPopUp(game, "SHIFTS/REMOVE_TEXT", "Cancel");
+        ExpectPopUp(game, "SHIFTS/REMOVE_TEXT", "Cancel");
         EXPECT_TRUE(Shift::HasAnyShifts());
         game.player.Click("Remove Under Test");
-        AnswerPopUp(game, "SHIFTS/REMOVE_TEXT", "Remove");
+        ExpectPopUp(game, "SHIFTS/REMOVE_TEXT", "Remove");
 
         EXPECT_THAT(Entities(), SizeIs(5));
         EXPECT_EQ(CurrentMapData::ObjectCount(), 5);

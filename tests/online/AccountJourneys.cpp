@@ -258,9 +258,9 @@ TEST_F(Accounts, TwoRunningPlayersFollowEachOtherAndOneStops) {
         LogIn(game, "mapmaker");
         EXPECT_THAT(Local().Followers, IsEmpty());
         OpenBrowser(game);
-        Choose(game, "Display", "Following");
+        Pick(game, "Display", "Following");
         EXPECT_THAT(TextsOf("Map Name"), ElementsAre("Guest map"));
-        Choose(game, "Display", "My maps");
+        Pick(game, "Display", "My maps");
         EXPECT_THAT(TextsOf("Map Name"), ElementsAre("Map 2", "Map 1"));
         PressOnTile(game, "Map 1", "Creator");
         EXPECT_FALSE(IsShown("Follow"));

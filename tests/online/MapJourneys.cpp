@@ -73,7 +73,7 @@ TEST_F(SharedMaps, AMapIsValidatedPublishedFoundAndPlayedByAnother) {
 
     visitor.Play([&](Journey& game) {
         OpenBrowser(game);
-        Choose(game, "Search Type", "By maker");
+        Pick(game, "Search Type", "By maker");
         Search(game, "Nobody' or Id ne '");
         EXPECT_THAT(TextsOf("Map Name"), IsEmpty());
         Search(game, "MapMaker");
@@ -184,12 +184,12 @@ TEST_F(SharedMaps, ALikeGoesToTheMapThatWasPlayedAndCountsOnce) {
         EXPECT_EQ(FetchItem(game, ids[1]).Rating.Average, 1);
         for (const auto& [view, titles] : std::map<std::string, std::vector<std::string>>{
                  {"Unplayed", {"Map 3"}}, {"Favourites", {"Map 2"}}, {"Played", {"Map 1", "Map 2"}}}) {
-            Choose(game, "Display", view);
+            Pick(game, "Display", view);
             EXPECT_EQ(TextsOf("Map Name"), titles) << view;
         }
 
         // The menu button rates 1 first, which must not overtake the like.
-        Choose(game, "Display", "All maps");
+        Pick(game, "Display", "All maps");
         PlayTile(game, "Map 1");
         FindEverything(game);
         Press(game, "Ways On/Main Menu");
@@ -221,15 +221,15 @@ TEST_F(SharedMaps, LongListsArePagedWithoutLosingTheSelection) {
 
     visitor.Play([&](Journey& game) {
         OpenBrowser(game);
-        Choose(game, "Order", "Date");
-        Choose(game, "Display", "Played");
+        Pick(game, "Order", "Date");
+        Pick(game, "Display", "Played");
         EXPECT_THAT(TextsOf("Map Name"), SizeIs(19));
         ScrollToEnd(game);
         EXPECT_THAT(TextsOf("Map Name"), SizeIs(24));
         Search(game, "(Map) 2");
         EXPECT_THAT(TextsOf("Map Name"), ElementsAre("Map 2", "Map 20", "Map 21", "Map 22", "Map 23", "Map 24"));
         Search(game, "");
-        Choose(game, "Display", "All maps");
+        Pick(game, "Display", "All maps");
 
         Interceptor backend;
         Press(game, "Direction");

@@ -15,10 +15,6 @@ namespace {
 using namespace testing;
 using MapList = OnlineTest;
 
-bool CanPress(std::string_view button) {
-    return Scene::Find(button)->GetComponent<UIButton>()->IsInteractable();
-}
-
 void Save(std::string folder, std::string name) {
     MapSerializer::SetSaveSubFolder(std::move(folder));
     CurrentMapData::SetMapName(std::move(name));
@@ -45,7 +41,7 @@ TEST_F(MapList, LoadsPlaysAndDeletesTheFilesOfOneFolderAtATime) {
         game.player.Press(EKey::LeftCtrl, EKey::L);
         Settle(game);
         EXPECT_THAT(TextsOf("Map Entry/Label"), ElementsAre("..a"));
-        EXPECT_FALSE(CanPress("Edit Map"));
+        EXPECT_FALSE(IsUsable("Edit Map"));
         OpenLastEntry(game, "Edit Map", "Load map");
         EXPECT_FALSE(UIWindow::IsAnyOpen());
         EXPECT_THAT(Entities(), SizeIs(5));
@@ -53,7 +49,7 @@ TEST_F(MapList, LoadsPlaysAndDeletesTheFilesOfOneFolderAtATime) {
         EXPECT_EQ(MapSerializer::SaveSubFolder(), "");
 
         Press(game, "File Bar/Load");
-        Choose(game, "Folder List", "Towns");
+        Pick(game, "Folder List", "Towns");
         Press(game, "Map Entry");
         game.Screenshot("window-load-map");
         EXPECT_EQ(CurrentMapData::MapName(), "..a");
@@ -61,7 +57,7 @@ TEST_F(MapList, LoadsPlaysAndDeletesTheFilesOfOneFolderAtATime) {
         Answer(game, "Delete map");
         EXPECT_THAT(TextsOf("Map Entry/Label"), ElementsAre("Harbour"));
         EXPECT_FALSE(std::filesystem::exists(maker.Path("SavedCreations/Towns/Market.arctct")));
-        EXPECT_FALSE(CanPress("Delete Map"));
+        EXPECT_FALSE(IsUsable("Delete Map"));
 
         OpenLastEntry(game, "Play Map", "Play map");
         EXPECT_TRUE(PlaymodeChanger::IsIn(EGameState::ArchitectPlaymode));
@@ -107,7 +103,7 @@ TEST_F(MapList, OpensAPublishedMapInPlaceOfTheOpenOneOrLeavesThatAlone) {
         Place(game, "barrel");
 
         Press(game, "File Bar/Load");
-        Choose(game, "Folder List", "Online maps");
+        Pick(game, "Folder List", "Online maps");
         ASSERT_THAT(TextsOf("Map Entry/Label"), ElementsAre("..a"));
         MapInfo& entry = *Scene::FindComponents<MapInfo>().at(0);
         const std::string id = std::exchange(entry.MapId, "gone");
@@ -116,7 +112,7 @@ TEST_F(MapList, OpensAPublishedMapInPlaceOfTheOpenOneOrLeavesThatAlone) {
         Answer(game, "Unknown error");
         EXPECT_THAT(Entities(), SizeIs(1));
         EXPECT_FALSE(CurrentMapData::GetIsPublished());
-        EXPECT_FALSE(CanPress("Delete Map"));
+        EXPECT_FALSE(IsUsable("Delete Map"));
 
         entry.MapId = id;
         OpenLastEntry(game, "Edit Map", "Load map");

@@ -1,8 +1,6 @@
 #include "online/OnlineTest.h"
 
-#include "engine/gui/controls/TextField.h"
 #include "engine/gui/graphics/Text.h"
-#include "engine/gui/layout/Rect.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
 #include "harness/Maps.h"
@@ -24,26 +22,6 @@ namespace {
 bool IsBusy() {
     const auto progress = ProgressBarPopUp::Instance();
     return Http::HasPending() || (progress && progress->Object().IsActive());
-}
-
-bool Matches(const SceneObject& object, std::string_view path) {
-    const std::size_t separator = path.rfind('/');
-    if (object.Name() != path.substr(separator + 1)) return false;
-    if (separator == std::string_view::npos) return true;
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-        if (Matches(*above, path.substr(0, separator))) return true;
-    }
-    return false;
-}
-
-/// The player can only be told what to click by its name, which all tiles share.
-void ClickThis(Journey& game, Ref<SceneObject> object) {
-    const std::string name = object->Name();
-    object->SetName("Wanted");
-    const Vec2 point = game.player.Reach("Wanted");
-    object->SetName(name);
-    game.player.Click(point);
-    Settle(game);
 }
 
 void AwaitMap(Journey& game) {
@@ -89,47 +67,17 @@ void Press(Journey& game, std::string_view path) {
     Settle(game);
 }
 
-void Fill(Journey& game, std::string_view field, std::string_view text) {
-    game.player.Click(field);
-    game.player.Press(EKey::LeftCtrl, EKey::A);
-    game.player.Press(EKey::Backspace);
-    game.player.Type(text);
-}
-
-void Choose(Journey& game, std::string_view dropdown, std::string_view option) {
-    Press(game, dropdown);
-    const auto texts = Scene::FindComponents<Text>();
-    const auto found = std::ranges::find_if(texts.rbegin(), texts.rend(), [&](const Text* text) {
-        return text->Value() == option &&
-               Matches(text->Object(), fmt::format("{}/{}", dropdown, text->Object().Name()));
-    });
-    if (found == texts.rend()) throw std::runtime_error(fmt::format("There is no option \"{}\"", option));
-    ClickThis(game, &(*found)->Object());
-}
-
-bool IsShown(std::string_view path) {
-    return std::ranges::any_of(Scene::FindComponents<Rect>(),
-                               [&](const Rect* rect) { return Matches(rect->Object(), path); });
-}
-
-std::vector<std::string> TextsOf(std::string_view name) {
-    std::vector<std::string> texts;
-    for (const Text* text : Scene::FindComponents<Text>()) {
-        if (Matches(text->Object(), name)) texts.push_back(text->Value());
-    }
-    return texts;
-}
-
-std::string TextOf(std::string_view path) {
-    const std::vector<std::string> texts = TextsOf(path);
-    return texts.size() == 1 ? texts.front() : fmt::format("({} texts)", texts.size());
+void Pick(Journey& game, std::string_view dropdown, std::string_view option) {
+    Choose(game, dropdown, option);
+    Settle(game);
 }
 
 void Answer(Journey& game, std::string_view title) {
     const auto popUps = Scene::FindComponents<UIPopUp>();
     if (popUps.size() != 1) throw std::runtime_error(fmt::format("{} pop-ups for \"{}\"", popUps.size(), title));
     EXPECT_EQ(TextOf("Pop-up/Title/Label"), title);
-    ClickThis(game, popUps.front()->Object().Find("Pop-up Button"));
+    ClickOn(game, popUps.front()->Object().Find("Pop-up Button"));
+    Settle(game);
 }
 
 void SignUp(Journey& game, const std::string& name) {
@@ -153,14 +101,15 @@ void OpenBrowser(Journey& game) {
 
 void OpenBrowserByDate(Journey& game) {
     OpenBrowser(game);
-    Choose(game, "Order", "Date");
+    Pick(game, "Order", "Date");
     Press(game, "Direction");
 }
 
 void PressOnTile(Journey& game, std::string_view title, std::string_view button) {
     for (const LevelEntry* tile : Scene::FindComponents<LevelEntry>()) {
         if (tile->Object().Find("Map Name")->GetComponent<Text>()->Value() != title) continue;
-        return ClickThis(game, tile->Object().Find(button));
+        ClickOn(game, tile->Object().Find(button));
+        return Settle(game);
     }
     throw std::runtime_error(fmt::format("No tile shows \"{}\"", title));
 }

@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/Routines.h"
-#include "harness/Journey.h"
+#include "harness/Screen.h"
+#include "harness/Waiting.h"
 #include "online/backend/CatalogItem.h"
 #include "support/LocalServer.h"
 
@@ -34,32 +34,12 @@ inline constexpr const char* BACKEND_ERROR = "Caught a playfab error";
 /// Of the maps that `BuildMap` makes.
 inline const std::vector<std::string> HINTS = {"Quack", "Who?", "Quack"};
 
-template <class T>
-Routine KeepResult(Task<T> task, std::optional<T>* result) {
-    *result = co_await task;
-}
-
-/// Steps the game until the task has ended.
-template <class T>
-T Finish(Journey& game, Task<T> task) {
-    std::optional<T> result;
-    Routines::Start(KeepResult(std::move(task), &result));
-    game.StepUntil([&] { return result.has_value(); });
-    return std::move(*result);
-}
-
 /// Steps until nothing has been asked of the network for a while, and no progress bar shows.
 void Settle(Journey& game);
 /// Clicks, and lets whatever follows settle.
 void Press(Journey& game, std::string_view path);
-void Fill(Journey& game, std::string_view field, std::string_view text);
-void Choose(Journey& game, std::string_view dropdown, std::string_view option);
-
-bool IsShown(std::string_view path);
-/// The text of the one shown object of that path.
-std::string TextOf(std::string_view path);
-/// The texts of all shown objects of that name, in the order of the screen.
-std::vector<std::string> TextsOf(std::string_view name);
+/// Chooses, and lets whatever follows settle.
+void Pick(Journey& game, std::string_view dropdown, std::string_view option);
 /// Checks that exactly one pop-up shows and has that title, and presses its first button.
 void Answer(Journey& game, std::string_view title);
 

@@ -124,15 +124,6 @@ void FindAllListed(Journey& game) {
     }
 }
 
-bool IsShown(std::string_view path) {
-    const SceneObject* object = Scene::Find(path);
-    return object && object->IsActive();
-}
-
-std::string TextOf(std::string_view path) {
-    return Named(path).GetComponent<Text>()->Value();
-}
-
 std::vector<std::string> Listed() {
     std::vector<std::string> descriptions;
     for (const auto* element : Named("Play UI/Strip/Content").GetComponent<ObjectiveList>()->GetObjectiveUIElements()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/Maps.h"
+#include "harness/Screen.h"
 #include "play/campaign/ProgressData.h"
 #include "play/objectives/Objectives.h"
 
@@ -31,8 +32,6 @@ void Find(Journey& game, std::initializer_list<int> objectives);
 /// Clicks all that the list shows.
 void FindAllListed(Journey& game);
 
-bool IsShown(std::string_view path);
-std::string TextOf(std::string_view path);
 /// The descriptions of the objectives that the play screen lists.
 std::vector<std::string> Listed();
 bool IsAchieved(std::string_view id);

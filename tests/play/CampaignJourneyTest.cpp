@@ -18,10 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-bool IsUsable(std::string_view path) {
-    return Scene::Find(path)->GetComponent<Button>()->IsUsable();
-}
-
 bool IsSecretASilhouette() {
     const auto parts = Scene::Find("Secret/Picture")->Child(0)->GetComponentsBelow<Graphic>();
     return !parts.empty() && std::ranges::all_of(parts, [](const Graphic* part) { return part->Tint().r == 0; });

@@ -4,6 +4,7 @@
 #include "engine/gui/controls/Control.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/graphics/Graphic.h"
+#include "support/ObjectPath.h"
 #include "support/Player.h"
 
 namespace velmora {
@@ -11,22 +12,12 @@ namespace {
 
 constexpr int MOST_WHEEL_NOTCHES = 2000;
 
-bool Matches(const SceneObject& object, std::string_view path) {
-    const std::size_t separator = path.rfind('/');
-    if (object.Name() != path.substr(separator + 1)) return false;
-    if (separator == std::string_view::npos) return true;
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-        if (Matches(*above, path.substr(0, separator))) return true;
-    }
-    return false;
-}
-
 /// The ones drawn last come first.
 std::vector<Ref<Rect>> ShownObjects(std::string_view path) {
     std::vector<Ref<Rect>> shown;
     bool exists = false;
     for (Rect* rect : Scene::FindComponents<Rect>(ESearch::IncludeInactive)) {
-        if (!Matches(rect->Object(), path)) continue;
+        if (!IsNamedBy(rect->Object(), path)) continue;
         exists = true;
         if (rect->Object().IsActive()) shown.emplace(shown.begin(), rect);
     }

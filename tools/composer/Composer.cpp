@@ -8,13 +8,13 @@
 #include "characters/structures/StructureDatabases.h"
 #include "characters/structures/StructureSub.h"
 #include "core/storage/SerializationHelper.h"
-#include "core/util/RoutineAssistant.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/animation/Rig.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/tiles/TileGrid.h"
 #include "harness/Maps.h"
+#include "harness/Waiting.h"
 #include "map/background/BackgroundPainter.h"
 #include "map/catalogue/EntityData.h"
 #include "map/files/CurrentMapData.h"
@@ -45,11 +45,6 @@ EShiftType ShiftNamed(std::string_view name) {
         if (type.name == name) return static_cast<EShiftType>(type.value);
     }
     throw std::runtime_error(fmt::format("There is no shift \"{}\"", name));
-}
-
-void Await(Journey& game, Routine routine) {
-    const RoutineHandle running = RoutineAssistant::AssistRoutine(std::move(routine));
-    game.StepUntil([&] { return !running; });
 }
 
 template <class T>
@@ -158,7 +153,7 @@ void Composer::ChooseParts(const Plan::Item& item, SceneObject& object) {
                                                .value_or(1)) -
                           1;
         if (index == 0) continue;
-        Await(_game, building->SetPartForType(type, elements->GetObjectByID(index), index));
+        Finish(_game, building->SetPartForType(type, elements->GetObjectByID(index), index));
     }
 
     using enum EStructureAddonCategory;
@@ -167,7 +162,7 @@ void Composer::ChooseParts(const Plan::Item& item, SceneObject& object) {
         const int index = static_cast<int>(*item.Number(option)) - 1;
         const auto addons = AddonCollectionGroupDatabase::Instance()->CollectionFor(building->BaseID(), category);
         if (!addons || !addons->GetObjectByID(index)) item.Fail(fmt::format("it has no such {}", option));
-        Await(_game, building->SetAddonForCategory(category, addons->GetObjectByID(index), index));
+        Finish(_game, building->SetAddonForCategory(category, addons->GetObjectByID(index), index));
     }
 }
 
