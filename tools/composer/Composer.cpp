@@ -71,6 +71,7 @@ std::vector<std::string> Composer::Build() {
     CurrentMapData::SetMapName(_plan.name);
     PaintGround();
     Spawn();
+    Weed();
     for (const Step step : {&Composer::ChooseParts, &Composer::Recolour, &Composer::Dress, &Composer::Pose,
                             &Composer::Stow, &Composer::LayPath}) {
         ForEachItem(step);
@@ -82,6 +83,7 @@ std::vector<std::string> Composer::Build() {
 
 void Composer::ForEachItem(Step step) {
     for (std::size_t index = 0; index < _objects.size(); ++index) {
+        if (!_objects[index]) continue;
         try {
             (this->*step)(_plan.items[index], *_objects[index]);
         } catch (const std::runtime_error& problem) {
@@ -121,6 +123,30 @@ void Composer::Spawn() {
         } catch (const std::runtime_error& problem) {
             item.Fail(problem.what());
         }
+    }
+    _game.Step(FRAMES_TO_SETTLE);
+}
+
+void Composer::Weed() {
+    const auto boundsOf = [](const SceneObject& object) {
+        return object.GetComponent<IRendererTouchpoint>()->GetBounds();
+    };
+    std::vector<Box> containers;
+    for (std::size_t index = 0; index < _objects.size(); ++index) {
+        const Plan::Item& item = _plan.items[index];
+        Ref<SceneObject>& object = _objects[index];
+        if (!item.isScattered) {
+            if (object->GetComponent<ContainerSub>()) containers.push_back(boundsOf(*object));
+            continue;
+        }
+        const Box bounds = boundsOf(*object);
+        const auto isCovered = [&](const Box& container) {
+            return item.position.y > container.min.y && container.Overlaps(bounds);
+        };
+        if (item.parent ? static_cast<bool>(_objects[*item.parent]) : std::ranges::none_of(containers, isCovered))
+            continue;
+        object->Destroy();
+        object = {};
     }
     _game.Step(FRAMES_TO_SETTLE);
 }

@@ -21,6 +21,8 @@ private:
     void ForEachItem(Step step);
     void PaintGround() const;
     void Spawn();
+    /// Removes what was scattered over a container, which is drawn behind even the ground's tufts.
+    void Weed();
     void AddShifts();
 
     void ChooseParts(const Plan::Item& item, SceneObject& object);
@@ -38,7 +40,7 @@ private:
 
     Journey& _game;
     const Plan& _plan;
-    /// One for each item.
+    /// One for each item, empty once it is weeded out.
     std::vector<Ref<SceneObject>> _objects;
     std::vector<std::string> _problems;
 };

@@ -35,6 +35,7 @@ struct Plan {
         /// -1 within a scene that is mirrored.
         float direction = 1;
         bool isFlipped = false;
+        bool isScattered = false;
         /// The place in `items` of what it stands on, or with the option "in" lies in.
         std::optional<std::size_t> parent;
         OrderedMap<std::string, std::string> options;

@@ -189,11 +189,13 @@ private:
         };
 
         const Box area = Box::Between(line.Point(2), line.Point(4));
+        Frame scattered;
+        scattered.isScattered = true;
         int wanted = static_cast<int>(line.Number(6));
         for (int tries = wanted * TRIES_EACH; tries > 0 && wanted > 0; --tries) {
             const Vec2 point{Roll(area.min.x, area.max.x), Roll(area.min.y, area.max.y)};
             if (!isFree(point)) continue;
-            Put(line, line.Word(1), 7, point, {});
+            Put(line, line.Word(1), 7, point, scattered);
             --wanted;
         }
     }
