@@ -12,6 +12,7 @@
 #include "core/storage/SaveData.h"
 #include "support/LocalServer.h"
 #include "ui/menu/OpenEULAOnStartup.h"
+#include "editor/tools/tutorial/TutorialOnStartup.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +22,8 @@ Installation::Script FromMainMenu(const Installation::Script& script) {
         // The stored settings have been read by then, and the menu has not yet looked at them.
         game.StepUntil(GameInit::Initialized);
         SaveData::SetBool(OpenEULAOnStartup::FIRST_TIME_STARTUP, false);
+        SaveData::SetBool(TutorialOnStartup::_firstTimeArchitect, false);
+        SaveData::SetBool(TutorialOnStartup::_firstTimeCampaign, false);
         game.WaitUntilLoaded();
         script(game);
     };

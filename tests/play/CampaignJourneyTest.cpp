@@ -23,6 +23,22 @@ bool IsSecretASilhouette() {
     return !parts.empty() && std::ranges::all_of(parts, [](const Graphic* part) { return part->Tint().r == 0; });
 }
 
+TEST(Campaign, ExplainsItselfOnceAfterTheFirstIntroduction) {
+    PlayCampaign([](Journey& game) {
+        SaveData::SetBool("CampaignVirgin", true);
+        StartLevel(game, EEra::SciFi, 0);
+        game.StepUntil(UIWindow::IsAnyOpen, 10);
+        EXPECT_FALSE(Narrator::Instance()->IsIntroductionActive());
+        game.StepSeconds(0.5f);
+        game.Screenshot("window-first-play");
+        Press(game, "Start Looking");
+
+        StartLevel(game, EEra::SciFi, 0);
+        game.StepSeconds(3);
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+    });
+}
+
 TEST(Campaign, TheFirstLevelIsIntroducedPlayedAndRemembered) {
     Installation machine;
     machine.Play([](Journey& game) {

@@ -52,12 +52,19 @@
 #include "editor/tools/toolbar/LayerControls.h"
 #include "editor/tools/toolbar/MirrorButtons.h"
 #include "editor/tools/toolbar/PresetButtons.h"
+#include "editor/tools/tutorial/TutorialButtons.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
+#include "editor/tools/tutorial/TutorialOnStartup.h"
+#include "editor/tools/tutorial/TutorialVideo.h"
+#include "editor/tools/tutorial/TutorialWindow.h"
+#include "editor/tools/tutorial/TutorialWindowData.h"
 
 namespace velmora {
 
 void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<ForgetEditsWithTheirMap>();
     types.Add<ArchitectMover, PlaySoundsOnArchitectEvents, Selectable, SelectableLock>();
+    types.Add<TutorialHandler, TutorialWindow, TutorialWindowData, TutorialVideo, TutorialOnStartup, StartTutorialButton, SkipTutorialButton, GoBackTutorialButton, SetInteractableDuringTutorial, ActivateFlipFlopTutorial>();
     types.Add<ArchitectGrid, GridRenderer>();
     types.Add<ChangePlayMode, UndoButton, RedoButton, CopyButton, CutButton, DeleteButton, PasteButton, ShiftEditButton,
               ToggleGridButton, ToggleGridSnapButton, InteractableWhenSelected, InteractableWhenInArchitect,

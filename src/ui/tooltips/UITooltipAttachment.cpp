@@ -3,7 +3,7 @@
 #include "core/storage/OptionKeys.h"
 #include "core/storage/SaveData.h"
 #include "core/util/SceneObjectExtension.h"
-#include "editor/panels/tutorial/TutorialHandler.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
 #include "engine/assets/Assets.h"
 
 namespace velmora {

@@ -21,6 +21,8 @@ public:
     /// From the bottom to the top. One that was destroyed by other means reads as none.
     static const std::vector<Ref<UIWindow>>& Windows() { return _windows; }
     static bool IsAnyOpen() { return !_windows.empty(); }
+    /// While this holds, a further opening is refused.
+    static bool IsOpening() { return _openingWindow; }
     static UIWindow* Top() { return IsAnyOpen() ? _windows.back().Get() : nullptr; }
     static EWindowIds CurrentId() { return _currentId; }
 

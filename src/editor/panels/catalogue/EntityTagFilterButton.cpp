@@ -27,6 +27,10 @@ std::string EntityTagFilterButton::FilterOnFirstTag(std::string_view filter) {
     return fmt::to_string(fmt::join(words, " "));
 }
 
+void EntityTagFilterButton::ReleaseTag() const {
+    if (!_isEraButton && !_filter.empty()) RequireComponent<DeselectableSelectButton>()->DoDeselect();
+}
+
 void EntityTagFilterButton::OnCreate() {
     RequireComponent<SelectButton>()->SelectionChange.Subscribe(this, &EntityTagFilterButton::ApplyFilter);
     RequireComponent<DeselectableSelectButton>()->OnDeselect.Subscribe(this, &EntityTagFilterButton::RemoveFilter);

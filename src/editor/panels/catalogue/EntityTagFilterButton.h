@@ -18,6 +18,9 @@ public:
     /// Puts each tag's word in the player's language in place of its name, and leaves other words alone.
     static std::string FilterOnFirstTag(std::string_view filter);
 
+    /// Lets go of the button if it is a selected one for tags. An era stays.
+    void ReleaseTag() const;
+
     /// By their `HumanName`.
     std::vector<std::string> Tags;
 

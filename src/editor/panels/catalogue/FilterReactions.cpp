@@ -4,7 +4,7 @@
 #include "core/util/SceneObjectExtension.h"
 #include "editor/panels/catalogue/AssetPicker.h"
 #include "editor/panels/catalogue/FilterText.h"
-#include "editor/panels/tutorial/TutorialHandler.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/scene/Scene.h"
 

@@ -3,6 +3,8 @@
 #include "core/util/Log.h"
 #include "engine/gui/graphics/Image.h"
 #include "ui/widgets/SelectButton.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
+#include "ui/UIButton.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ void ColourOption::OnCreate() {
     auto* const button = RequireComponent<SelectButton>();
     button->SelectionChange.Subscribe(this, &ColourOption::ColourSelected);
     button->OnPressedWhileSelected.Subscribe(this, &ColourOption::SameColourSelected);
+    // Only a press counts for the tutorial, since a picker also selects a swatch by itself when it opens.
+    RequireComponent<UIButton>()->OnPressed.Subscribe(this, [] { TutorialHandler::Report(ETutorialEventsToSubscribe::Recolour); });
 }
 
 void ColourOption::ColourSelected(SelectButton* previous, SelectButton*) {

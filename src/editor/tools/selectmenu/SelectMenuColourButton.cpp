@@ -4,6 +4,7 @@
 #include "core/util/RoutineAssistant.h"
 #include "editor/panels/colour/AdvancedColourOptionContent.h"
 #include "editor/tools/selection/ArchitectSelector.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ void SelectMenuColourButton::Describe(Fields<SelectMenuColourButton>& fields) {
 
 void SelectMenuColourButton::OnPressed() {
     if (_target) RoutineAssistant::AssistRoutine(OpenColouringWindow(_target));
+    TutorialHandler::Report(ETutorialEventsToSubscribe::OpenRecolour);
 }
 
 void SelectMenuColourButton::Refresh() {

@@ -1,0 +1,93 @@
+#include "editor/tools/tutorial/TutorialButtons.h"
+
+#include "core/util/RoutineAssistant.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
+#include "ui/widgets/SmallButtons.h"
+#include "ui/windows/UIWindow.h"
+
+namespace velmora {
+
+namespace {
+
+/// None for a second click on a window that is animating away, which is not meant for the next step.
+Ref<TutorialHandler> HandlerFor(const Component& button) {
+    const auto* const window = button.GetComponentAbove<UIWindow>();
+    return window && window->IsClosing() ? nullptr : TutorialHandler::Instance();
+}
+
+}  // namespace
+
+void StartTutorialButton::Describe(Fields<StartTutorialButton>& fields) {
+    fields.Add("_tutorialHandlerReference", &StartTutorialButton::_tutorialHandlerReference)
+        .Add("_startSection", &StartTutorialButton::_startSection)
+        .Add("_isWindow", &StartTutorialButton::_isWindow)
+        .Add("_onTutorialStarted", &StartTutorialButton::_onTutorialStarted);
+}
+
+void StartTutorialButton::OnPressed() {
+    if (UIWindow::IsAnyOpen() && UIWindow::CurrentId() == EWindowIds::TutorialWindow) return;
+    if (const auto handler = TutorialHandler::Instance()) return handler->ReopenWindow();
+    if (!_instantiationRoutine) _instantiationRoutine = RoutineAssistant::AssistRoutine(CreateHandler(this));
+}
+
+void StartTutorialButton::OnCreate() {
+    TutorialHandler::OnTutorialAwake.Subscribe(this, &StartTutorialButton::OnTutorialAwake);
+}
+
+Routine StartTutorialButton::CreateHandler(Ref<StartTutorialButton> button) {
+    button->_pressed = true;
+    const Ref<SceneObject> handler = co_await Spawn(button->_tutorialHandlerReference);
+    if (!button) co_return;
+    button->_pressed = false;
+    if (handler) button->_onTutorialStarted.Raise();
+}
+
+void StartTutorialButton::OnTutorialAwake() const {
+    if (_pressed) TutorialHandler::Instance()->StartSection = _startSection;
+    if (_isWindow && UIWindow::IsAnyOpen()) UIWindow::Back();
+}
+
+void SkipTutorialButton::OnPressed() {
+    if (const auto handler = HandlerFor(*this)) handler->SkipSection();
+}
+
+void GoBackTutorialButton::OnPressed() {
+    if (const auto handler = HandlerFor(*this)) handler->OpenPreviousWindow();
+}
+
+void SetInteractableDuringTutorial::Describe(Fields<SetInteractableDuringTutorial>& fields) {
+    fields.Add("_isInteractable", &SetInteractableDuringTutorial::_isInteractable);
+}
+
+void SetInteractableDuringTutorial::OnStart() {
+    TutorialHandler::OnTutorialStart.Subscribe(this, &SetInteractableDuringTutorial::Force);
+}
+
+void SetInteractableDuringTutorial::Force() {
+    TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::Restore);
+    _wasInteractable = _linkedButton->IsInteractable();
+    _linkedButton->SetInteractable(_isInteractable);
+    _linkedButton->OnInteractableChanged.Subscribe(this, [this](bool interactable) { _wasInteractable = interactable; });
+}
+
+void SetInteractableDuringTutorial::Restore() {
+    TutorialHandler::OnTutorialEnd.Unsubscribe(this);
+    _linkedButton->OnInteractableChanged.Unsubscribe(this);
+    _linkedButton->SetInteractable(_wasInteractable);
+}
+
+void ActivateFlipFlopTutorial::Describe(Fields<ActivateFlipFlopTutorial>& fields) {
+    fields.Add("_shouldBeFlip", &ActivateFlipFlopTutorial::_shouldBeFlip);
+}
+
+void ActivateFlipFlopTutorial::OnCreate() {
+    TutorialHandler::OnTutorialStart.Subscribe(this, &ActivateFlipFlopTutorial::OnTutorialStart);
+}
+
+void ActivateFlipFlopTutorial::OnTutorialStart() {
+    TutorialHandler::OnTutorialStart.Unsubscribe(this);
+    auto* const button = RequireComponent<FlipFlopButton>();
+    if (button->Flipped() == _shouldBeFlip) button->InvokeCallbacks();
+}
+
+}  // namespace velmora

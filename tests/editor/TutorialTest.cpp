@@ -1,0 +1,290 @@
+#include "core/storage/SaveData.h"
+#include "editor/EditorSupport.h"
+#include "editor/panels/catalogue/AssetPicker.h"
+#include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/colour/ColourOption.h"
+#include "editor/tools/clipboard/ArchitectClipBoard.h"
+#include "editor/tools/tutorial/TutorialActions.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
+#include "editor/tools/tutorial/TutorialOnStartup.h"
+#include "editor/tools/tutorial/TutorialWindow.h"
+#include "editor/tools/tutorial/TutorialWindowData.h"
+#include "play/camera/CameraController.h"
+#include "ui/UIButton.h"
+#include "ui/windows/UIWindow.h"
+
+namespace velmora {
+namespace {
+
+/// The step that the player can read, by its term's name without the category.
+std::string ShownStep() {
+    const UIWindow* const top = UIWindow::Top();
+    const auto* const window = top && top->Object().IsActive() ? top->GetComponent<TutorialWindow>() : nullptr;
+    if (!window) return "none";
+    return window->LinkedData() ? window->LinkedData()->Message.Name().substr(std::size("TUTORIAL")) : "CLOSING";
+}
+
+void Expect(Editor& editor, std::string_view step) {
+    for (int frame = 0; frame < 360 && ShownStep() != step; ++frame) editor.game.Step();
+    if (ShownStep() != step) {
+        editor.game.Screenshot("tutorial-stuck");
+        throw std::runtime_error(fmt::format("{} is shown in place of {}", ShownStep(), step));
+    }
+    editor.game.StepSeconds(0.25f);
+}
+
+/// Waits for the step, and presses its next button.
+void Begin(Editor& editor, std::string_view step) {
+    Expect(editor, step);
+    editor.player.Click("Next Step");
+}
+
+/// The same for a step with a task, which must not end before the player has done anything.
+void Try(Editor& editor, std::string_view step) {
+    Begin(editor, step);
+    editor.Settle();
+    EXPECT_EQ(ShownStep(), step);
+}
+
+void SkipTo(Editor& editor, std::string_view step) {
+    for (int section = 0; section < 10 && ShownStep() != step; ++section) editor.Click("Skip Section");
+    ASSERT_EQ(ShownStep(), step);
+}
+
+/// A point of the world that is above the tutorial's window, by fractions of the screen.
+Vec2 Spot(float across, float up = 0.55f) {
+    return CameraController::MainCamera()->ScreenToWorld(Vec2(1280 * across, 720 * up));
+}
+
+Ref<Entity> PlaceAt(Editor& editor, std::string_view tile, Vec2 spot) {
+    editor.PlaceFromCatalogue(tile, spot);
+    return Editor::Selected().at(0);
+}
+
+void ClickTheGrass(Editor& editor) {
+    editor.player.Click(Editor::OnScreen(Spot(0.15f, 0.75f)));
+    editor.Settle();
+}
+
+void ClickControl(Editor& editor, const Component* control) {
+    editor.player.Click(Rect::Of(control->Object()).ScreenBounds().Centre());
+    editor.Settle();
+}
+
+void ExpectEditorReleased() {
+    EXPECT_FALSE(TutorialHandler::Instance());
+    EXPECT_FALSE(ArchitectClipBoard::IsDisabled);
+    EXPECT_GT(CameraController::Instance()->ZoomSpeedModifier(), 0);
+    EXPECT_FALSE(CameraController::Instance()->ApplyMoveModifierToDrag);
+    EXPECT_EQ(TutorialActions::Catalogue()->EraFilter(), "");
+}
+
+void LearnPlacing(Editor& editor) {
+    Begin(editor, "PLACING");
+    Try(editor, "FILTER");
+    editor.Click("Tag Row/Plants");
+    Try(editor, "PLACE");
+    const Ref<Entity> plant = PlaceAt(editor, "OAK_TREE", Spot(0.2f));
+    EXPECT_EQ(ShownStep(), "PLACE");
+    PlaceAt(editor, "OAK_TREE", Spot(0.32f));
+    Try(editor, "SELECT");
+    editor.Select(plant);
+    Try(editor, "MOVE");
+    editor.Drag(plant, {2, 0.3f});
+}
+
+void LearnCamera(Editor& editor) {
+    Begin(editor, "CAMERA");
+    Try(editor, "PAN");
+    editor.game.Screenshot("tutorial-camera");
+    editor.player.Drag({600, 450}, {610, 455}, EMouseButton::Right);
+    Try(editor, "ZOOM");
+    editor.player.MoveTo(Vec2(640, 450));
+    editor.player.TurnWheel(-1);
+    editor.Settle();
+    editor.player.TurnWheel(1);
+}
+
+void LearnLooks(Editor& editor) {
+    Begin(editor, "ARRANGING");
+    Try(editor, "MIRROR");
+    editor.game.Screenshot("tutorial-mirror");
+    editor.Click("Mirror");
+    Try(editor, "LAYER");
+    editor.Click("Forward");
+
+    Begin(editor, "COLOUR");
+    Try(editor, "PALETTE");
+    editor.Click("Recolour");
+    Try(editor, "RECOLOUR");
+    editor.game.Screenshot("tutorial-colour");
+    ClickControl(editor, Scene::FindComponents<ColourOption>().at(5));
+    ClickTheGrass(editor);
+}
+
+void LearnContainers(Editor& editor) {
+    Begin(editor, "CONTAINERS");
+    Try(editor, "CHEST");
+    PlaceAt(editor, "WARDROBE", Spot(0.45f));
+    Try(editor, "OPEN");
+    editor.Click("Open Container");
+    Try(editor, "HIDE_INSIDE");
+    EXPECT_TRUE(ArchitectClipBoard::IsDisabled);
+    PlaceAt(editor, "KEY", Spot(0.45f, 0.75f));
+    EXPECT_EQ(ShownStep(), "HIDE_INSIDE");
+    PlaceAt(editor, "KEY", Spot(0.45f));
+    Try(editor, "SHUT");
+    ClickTheGrass(editor);
+    editor.player.Click(Editor::OnScreen(Spot(0.45f, 0.59f)));
+    editor.Settle();
+    editor.Click("Open Container");
+}
+
+void LearnPaths(Editor& editor) {
+    Begin(editor, "PATHS");
+    Try(editor, "PERSON");
+    const Vec2 start(PlaceAt(editor, "DETECTIVE", Spot(0.6f, 0.7f))->Position());
+    Try(editor, "WALK");
+    editor.Click("Character Group/Walk");
+    Try(editor, "POINTS");
+    for (const Vec2& point : {Spot(0.7f, 0.7f), Spot(0.76f)}) editor.player.Click(Editor::OnScreen(point));
+    editor.player.Click(Vec2(900, 500), EMouseButton::Right);
+    Try(editor, "PREVIEW");
+    editor.player.Click(Editor::OnScreen(start));
+    editor.Settle();
+    editor.game.Screenshot("tutorial-path");
+    editor.Click("Preview Walk");
+}
+
+void LearnPresets(Editor& editor) {
+    Begin(editor, "PRESETS");
+    Try(editor, "SAVE_PRESET");
+    ClickTheGrass(editor);
+    editor.SelectArea(Spot(0.12f, 0.72f), Spot(0.38f, 0.46f));
+    editor.game.Screenshot("tutorial-preset");
+    editor.Click("Save As Preset");
+    editor.Click("Preset Name");
+    editor.player.Type("Grove");
+    editor.Click("Confirm Preset");
+    Try(editor, "PLACE_PRESET");
+    const Ref<AssetPickerPresetEntry> tile = TutorialActions::Catalogue()->PlayerPresetEntries().at(0);
+    EXPECT_THAT(tile->Tags(), testing::Contains("Lesson2"));
+    ClickControl(editor, tile);
+    editor.player.Click(Editor::OnScreen(Spot(0.28f, 0.7f)));
+}
+
+void LearnShiftsAndPlay(Editor& editor) {
+    Begin(editor, "SHIFTS");
+    Try(editor, "ADD_SHIFT");
+    editor.Click("Add Shift");
+    editor.Click("Second Shift");
+    Try(editor, "BOTH_SHIFTS");
+    editor.game.StepSeconds(3);
+    PlaceAt(editor, "BARREL", Spot(0.54f));
+    editor.game.Screenshot("tutorial-shift");
+    editor.Click("Shift State");
+
+    Begin(editor, "OBJECTIVES");
+    Try(editor, "OBJECTIVE");
+    editor.Click("Objective");
+    editor.Click("Hint/Field");
+    editor.player.Type("Round and wooden");
+    editor.Click("Hint/Accept");
+
+    Begin(editor, "TESTING");
+    Try(editor, "TEST");
+    editor.Click("Test Play");
+    Try(editor, "RETURN");
+    editor.game.StepSeconds(4);
+    editor.game.Screenshot("tutorial-test-play");
+    editor.Click("Back To Editor");
+}
+
+TEST(Tutorial, IsOfferedAtTheFirstEntryAndCanBeCompletedWithRealInput) {
+    Play([](Journey& game) {
+        SaveData::SetBool(TutorialOnStartup::_firstTimeArchitect, true);
+        Editor editor(game);
+        game.Screenshot("window-first-edit");
+        editor.Click("Accept Tutorial");
+        for (const auto lesson : {LearnPlacing, LearnCamera, LearnLooks, LearnContainers, LearnPaths, LearnPresets,
+                                  LearnShiftsAndPlay}) {
+            lesson(editor);
+        }
+        Expect(editor, "CLOSING");
+        game.StepSeconds(4);
+        game.Screenshot("tutorial-closing");
+        editor.Click("Close Tutorial");
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+        EXPECT_THAT(Scene::FindComponents<TutorialWindow>(ESearch::IncludeInactive), testing::IsEmpty());
+        ExpectEditorReleased();
+
+        const Editor again(game);
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+    });
+}
+
+TEST(Tutorial, SkipsGoesBackAndReopensWithoutLosingItsPlace) {
+    Edit([](Editor& editor) {
+        editor.Click("Fold Tools");
+        editor.Click("Start Tutorial");
+        EXPECT_NO_THROW(editor.player.Reach("Mirror"));
+        editor.Click("Skip Section");
+        Try(editor, "PAN");
+        // The timer that this starts must not complete a later step.
+        editor.player.Drag({600, 450}, {610, 455}, EMouseButton::Right);
+        editor.Click("Skip Section");
+        editor.game.StepSeconds(2);
+        EXPECT_EQ(ShownStep(), "MIRROR");
+
+        editor.Click("Close Tutorial");
+        editor.Click("Start Tutorial");
+        Try(editor, "MIRROR");
+
+        // A step that has begun goes on without its window, while the one before it can be read again.
+        editor.Click("Test Play");
+        EXPECT_EQ(ShownStep(), "none");
+        editor.Click("Back To Editor");
+        Expect(editor, "ARRANGING");
+        editor.Select(Place(editor.game, "barrel", Spot(0.5f)));
+        editor.Click("Close Tutorial");
+        editor.Click("Mirror");
+        Expect(editor, "LAYER");
+
+        for (const auto* step : {"MIRROR", "ARRANGING", "ZOOM", "PAN", "CAMERA", "CLOSING"}) {
+            editor.Click("Previous Step");
+            EXPECT_EQ(ShownStep(), step);
+        }
+        ExpectEditorReleased();
+        EXPECT_EQ(UIWindow::Windows().size(), 1);
+    });
+}
+
+TEST(Tutorial, ThatALoadEndsLeavesNoLockAndNoLink) {
+    Edit([](Editor& editor) {
+        const auto canPublish = [] { return Scene::Find("Publish")->GetComponent<UIButton>()->IsInteractable(); };
+        editor.Click("Start Tutorial");
+        EXPECT_FALSE(canPublish());
+        SkipTo(editor, "CHEST");
+        Try(editor, "CHEST");
+        PlaceAt(editor, "WARDROBE", Spot(0.45f));
+        Try(editor, "OPEN");
+        editor.Click("Open Container");
+        Try(editor, "HIDE_INSIDE");
+        TutorialActions::DisableCameraMovement();
+
+        editor.Reload();
+        ExpectEditorReleased();
+        EXPECT_TRUE(canPublish());
+        PlaceAt(editor, "KEY", Spot(0.45f));
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+
+        editor.Click("Start Tutorial");
+        SkipTo(editor, "TEST");
+        editor.player.PointWithStick(editor.player.Reach("Skip Section"));
+        editor.player.Press(EGamepadButton::South);
+        Expect(editor, "CLOSING");
+    });
+}
+
+}  // namespace
+}  // namespace velmora
