@@ -206,8 +206,8 @@ TEST(Tutorial, IsOfferedAtTheFirstEntryAndCanBeCompletedWithRealInput) {
         Editor editor(game);
         game.Screenshot("window-first-edit");
         editor.Click("Accept Tutorial");
-        for (const auto lesson : {LearnPlacing, LearnCamera, LearnLooks, LearnContainers, LearnPaths, LearnPresets,
-                                  LearnShiftsAndPlay}) {
+        for (const auto lesson :
+             {LearnPlacing, LearnCamera, LearnLooks, LearnContainers, LearnPaths, LearnPresets, LearnShiftsAndPlay}) {
             lesson(editor);
         }
         Expect(editor, "CLOSING");

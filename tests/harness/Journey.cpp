@@ -10,9 +10,9 @@
 #include "core/flow/LoadAssistant.h"
 #include "core/flow/LoadingScreen.h"
 #include "core/storage/SaveData.h"
+#include "editor/tools/tutorial/TutorialOnStartup.h"
 #include "support/LocalServer.h"
 #include "ui/menu/OpenEULAOnStartup.h"
-#include "editor/tools/tutorial/TutorialOnStartup.h"
 
 namespace velmora {
 namespace {

@@ -28,8 +28,9 @@ class Installation {
 public:
     using Script = std::function<void(Journey&)>;
 
-    /// Runs the game in a process of its own, hands it to the script at the main menu, with the agreement accepted and the first-run windows seen, and
-    /// quits it. Failures inside the script fail the test. Whatever else must outlast the run has to go through a file.
+    /// Runs the game in a process of its own, hands it to the script at the main menu, with the agreement accepted and
+    /// the first-run windows seen, and quits it. Failures inside the script fail the test. Whatever else must outlast
+    /// the run has to go through a file.
     void Play(const Script& script);
     /// The same, but the script gets the game before its first frame.
     void Launch(const Script& script);

@@ -64,7 +64,9 @@ namespace velmora {
 void RegisterEditorToolTypes(TypeRegistry& types) {
     types.Add<ForgetEditsWithTheirMap>();
     types.Add<ArchitectMover, PlaySoundsOnArchitectEvents, Selectable, SelectableLock>();
-    types.Add<TutorialHandler, TutorialWindow, TutorialWindowData, TutorialVideo, TutorialOnStartup, StartTutorialButton, SkipTutorialButton, GoBackTutorialButton, SetInteractableDuringTutorial, ActivateFlipFlopTutorial>();
+    types
+        .Add<TutorialHandler, TutorialWindow, TutorialWindowData, TutorialVideo, TutorialOnStartup, StartTutorialButton,
+             SkipTutorialButton, GoBackTutorialButton, SetInteractableDuringTutorial, ActivateFlipFlopTutorial>();
     types.Add<ArchitectGrid, GridRenderer>();
     types.Add<ChangePlayMode, UndoButton, RedoButton, CopyButton, CutButton, DeleteButton, PasteButton, ShiftEditButton,
               ToggleGridButton, ToggleGridSnapButton, InteractableWhenSelected, InteractableWhenInArchitect,

@@ -1,10 +1,10 @@
 #include "editor/panels/colour/ColourOption.h"
 
 #include "core/util/Log.h"
-#include "engine/gui/graphics/Image.h"
-#include "ui/widgets/SelectButton.h"
 #include "editor/tools/tutorial/TutorialHandler.h"
+#include "engine/gui/graphics/Image.h"
 #include "ui/UIButton.h"
+#include "ui/widgets/SelectButton.h"
 
 namespace velmora {
 
@@ -26,7 +26,8 @@ void ColourOption::OnCreate() {
     button->SelectionChange.Subscribe(this, &ColourOption::ColourSelected);
     button->OnPressedWhileSelected.Subscribe(this, &ColourOption::SameColourSelected);
     // Only a press counts for the tutorial, since a picker also selects a swatch by itself when it opens.
-    RequireComponent<UIButton>()->OnPressed.Subscribe(this, [] { TutorialHandler::Report(ETutorialEventsToSubscribe::Recolour); });
+    RequireComponent<UIButton>()->OnPressed.Subscribe(
+        this, [] { TutorialHandler::Report(ETutorialEventsToSubscribe::Recolour); });
 }
 
 void ColourOption::ColourSelected(SelectButton* previous, SelectButton*) {

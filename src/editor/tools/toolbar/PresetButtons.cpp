@@ -1,14 +1,14 @@
 #include "editor/tools/toolbar/PresetButtons.h"
 
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/catalogue/FilterText.h"
+#include "editor/saving/SavePresetButton.h"
 #include "editor/tools/context/ContextMenu.h"
+#include "editor/tools/tutorial/TutorialHandler.h"
+#include "editor/tools/tutorial/TutorialWindow.h"
+#include "editor/tools/tutorial/TutorialWindowData.h"
 #include "map/catalogue/EntityDataCollection.h"
 #include "ui/windows/UIWindow.h"
-#include "editor/tools/tutorial/TutorialHandler.h"
-#include "editor/tools/tutorial/TutorialWindowData.h"
-#include "editor/saving/SavePresetButton.h"
-#include "editor/panels/catalogue/FilterText.h"
-#include "editor/tools/tutorial/TutorialWindow.h"
 
 namespace velmora {
 

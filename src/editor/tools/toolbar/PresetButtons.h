@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/tools/toolbar/ToolbarButton.h"
-#include "ui/popups/CreateTwoOptionPopUpButton.h"
 #include "editor/tools/tutorial/TutorialEvents.h"
+#include "ui/popups/CreateTwoOptionPopUpButton.h"
 
 namespace velmora {
 

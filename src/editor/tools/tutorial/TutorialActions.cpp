@@ -107,7 +107,8 @@ void TutorialActions::InstantiateObject() {
 void TutorialActions::ApplyTags(const TutorialWindowData& step) {
     AssetPicker* const catalogue = Catalogue();
     if (!catalogue) return;
-    catalogue->EraFilterChanged(EntityTagFilterButton::FilterOnFirstTag(fmt::to_string(fmt::join(step.Tags, " "))), true);
+    catalogue->EraFilterChanged(EntityTagFilterButton::FilterOnFirstTag(fmt::to_string(fmt::join(step.Tags, " "))),
+                                true);
 }
 
 void TutorialActions::LoadMap(const TutorialWindowData& step) {

@@ -118,7 +118,9 @@ void TutorialHandler::OpenTutorialWindow() {
 Routine TutorialHandler::ReplaceWindow() {
     // The deed that ends a step may be about to open or close a window of its own, and only the top one can be closed.
     co_await NextFrame();
-    const auto isOnTop = [this] { return _tutorialWindow && UIWindow::Top() == _tutorialWindow->GetComponent<UIWindow>(); };
+    const auto isOnTop = [this] {
+        return _tutorialWindow && UIWindow::Top() == _tutorialWindow->GetComponent<UIWindow>();
+    };
     co_await Until([&] { return !UIWindow::IsOpening() && (!UIWindow::IsAnyOpen() || isOnTop()); });
     if (isOnTop()) UIWindow::Back();
     co_await Until([this] { return !_tutorialWindow && !UIWindow::IsOpening(); });

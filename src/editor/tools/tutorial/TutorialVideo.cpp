@@ -12,7 +12,8 @@ namespace velmora {
 
 void TutorialVideo::OnCreate() {
     _videoPlayer = CameraController::VideoPlayer();
-    if (!_videoPlayer) return Log::PostLog(ESeverity::Warning, "No VideoPlayer was available, tutorial video won't play");
+    if (!_videoPlayer)
+        return Log::PostLog(ESeverity::Warning, "No VideoPlayer was available, tutorial video won't play");
     const auto handler = TutorialHandler::Instance();
     if (!handler || !handler->CurrentWindow() || !handler->CurrentWindow()->LinkedData()) return;
 
