@@ -73,7 +73,7 @@ std::vector<std::string> Composer::Build() {
     Spawn();
     Weed();
     for (const Step step : {&Composer::ChooseParts, &Composer::Recolour, &Composer::Dress, &Composer::Pose,
-                            &Composer::Stow, &Composer::LayPath}) {
+                            &Composer::Stow, &Composer::FitAddons, &Composer::LayPath}) {
         ForEachItem(step);
     }
     AddShifts();
@@ -181,7 +181,12 @@ void Composer::ChooseParts(const Plan::Item& item, SceneObject& object) {
         if (index == 0) continue;
         Finish(_game, building->SetPartForType(type, elements->GetObjectByID(index), index));
     }
+}
 
+// Only once the furniture is indoors, or a window would attach itself to a wardrobe that stands before its wall.
+void Composer::FitAddons(const Plan::Item& item, SceneObject& object) {
+    auto* building = object.GetComponent<StructureSub>();
+    if (!building) return;
     using enum EStructureAddonCategory;
     for (const auto& [option, category] : {std::pair("windows", Windows), {"doors", Doors}, {"chimneys", Chimneys}}) {
         if (!item.Number(option)) continue;

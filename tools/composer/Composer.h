@@ -26,6 +26,7 @@ private:
     void AddShifts();
 
     void ChooseParts(const Plan::Item& item, SceneObject& object);
+    void FitAddons(const Plan::Item& item, SceneObject& object);
     void Recolour(const Plan::Item& item, SceneObject& object);
     void Dress(const Plan::Item& item, SceneObject& object);
     void LayPath(const Plan::Item& item, SceneObject& object);

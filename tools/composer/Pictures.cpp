@@ -37,7 +37,10 @@ Pixels PhotographObjectives(Journey& game) {
         const SceneObject& object = *look.GetAttachedObject();
         const bool isInFirst = object.GetComponent<EnabledByShiftSub>()->ModeEnabled()[EShiftMode::Primary];
         ShowShift(game, isInFirst ? EShiftMode::Primary : EShiftMode::Secondary);
-        for (ContainerSegment* segment : SegmentsAround(object)) segment->ForceToState(EContainerState::Open);
+        // What stands against a closed wall would vanish with it.
+        if (!object.IsActive()) {
+            for (ContainerSegment* segment : SegmentsAround(object)) segment->ForceToState(EContainerState::Open);
+        }
         game.StepSeconds(0.2f);
         const Pixels closeUp = Photograph(Vec3(look.GetBounds().Centre(), 3), TILE - 2 * MARGIN);
         sheet.Paste(TILE * Vec2i(index % COLUMNS, index / COLUMNS) + MARGIN, closeUp);
