@@ -1,5 +1,6 @@
 #include "FrameTiming.h"
 
+#include "Bench.h"
 #include "engine/Engine.h"
 #include "engine/render/Gpu.h"
 
@@ -33,10 +34,13 @@ void TimeFrameFloor(benchmark::State& state) {
 
 void TimeFrameCpu(benchmark::State& state) {
     DrawFrame();
+    const std::size_t allocationsBefore = AllocationCount();
     for ([[maybe_unused]] auto iteration : state) {
         Engine::Get().Step(FRAME_SECONDS, EDraw::No);
         Engine::Get().RecordFrame();
     }
+    state.counters["allocations"] = {static_cast<double>(AllocationCount() - allocationsBefore),
+                                     benchmark::Counter::kAvgIterations};
 }
 
 }  // namespace velmora

@@ -10,7 +10,7 @@ namespace velmora {
 void TimeFrames(benchmark::State& state);
 /// The batches of one frame, handed to SDL again and again and drawn.
 void TimeFrameFloor(benchmark::State& state);
-/// Frames up to the hand-over to SDL.
+/// Frames up to the hand-over to SDL. Counts `allocations`.
 void TimeFrameCpu(benchmark::State& state);
 
 }  // namespace velmora

@@ -1,14 +1,47 @@
 #include <cstdlib>
+#include <new>
 
 #include <benchmark/benchmark.h>
 
+#include "Bench.h"
+
+namespace {
+
+velmora::Journey* runningGame = nullptr;
+// The graphics driver's threads allocate too.
+thread_local std::size_t allocationCount = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+velmora::Journey& velmora::RunningGame() {
+    return *runningGame;
+}
+
+std::size_t velmora::AllocationCount() {
+    return allocationCount;
+}
+
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    velmora::Play([](velmora::Journey& game) {
+        runningGame = &game;
+        benchmark::RunSpecifiedBenchmarks();
+    });
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -1,8 +1,6 @@
 #include "FrameTiming.h"
-#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
@@ -43,7 +41,7 @@ void FillViewWithSprites(int count) {
 
 template <void (*Time)(benchmark::State&)>
 void WithSprites(benchmark::State& state) {
-    const Engine engine({.title = "Sprites", .contentFolder = ExecutableFolder() / "content"});
+    Scene::Get().LoadNow(Assets::Require<Template>("scenes/empty"));
     Random::Seed(1);
     FillViewWithSprites(static_cast<int>(state.range()));
     Time(state);
