@@ -12,6 +12,7 @@
 #include "map/movement/MovableSub.h"
 #include "map/shifts/DistributeShifts.h"
 #include "play/camera/CameraController.h"
+#include "engine/audio/AudioSource.h"
 
 namespace velmora {
 namespace {
@@ -192,9 +193,12 @@ TEST(BriefEffects, OfTapsAndFindsAreUsedAgainOrRemoveThemselves) {
         ASSERT_TRUE(Scene::Find("Objective Found"));
         EXPECT_LT(
             glm::distance(Vec2(Scene::Find("Objective Found")->Position()), Camera::Main()->WorldToScreen({4, 2})), 1);
+        const AudioSource& chime = *Scene::Find("Objective Found")->GetComponent<AudioSource>();
+        EXPECT_TRUE(chime.IsPlaying());
+        EXPECT_EQ(chime.Group(), SoundManager::EffectsMixerGroup());
         game.Screenshot("brief-effects");
 
-        game.StepSeconds(2);
+        game.StepSeconds(3);
         EXPECT_FALSE(Scene::Find("Objective Found"));
         EXPECT_THAT(tap({0, 0}), SizeIs(1));
     });
