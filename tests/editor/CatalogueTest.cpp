@@ -5,7 +5,6 @@
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
-#include "engine/gui/graphics/Text.h"
 #include "engine/platform/Display.h"
 #include "engine/text/Localisation.h"
 #include "map/files/CurrentMapData.h"
@@ -30,8 +29,8 @@ std::vector<std::string> ShownNames() {
     return names;
 }
 
-const std::string& PageLabel() {
-    return Scene::Find("Pages/Page")->GetComponent<Text>()->Value();
+std::string PageLabel() {
+    return TextOf("Pages/Page");
 }
 
 Vec2 GripOf(const Entity* entity) {

@@ -48,13 +48,9 @@ T& Shown(const std::function<bool(const T&)>& fits) {
     throw std::runtime_error(fmt::format("No such {} is shown", TypeName<T>()));
 }
 
-void ClickOn(Editor& editor, const Component& control) {
-    editor.player.Click(Rect::Of(control.Object()).ScreenBounds().Centre());
-    editor.Settle();
-}
-
 void PickColour(Editor& editor, const std::string& colour) {
-    ClickOn(editor, Shown<ColourOption>([&](const auto& swatch) { return swatch.Colour->IsColour(Named(colour)); }));
+    editor.Click(
+        Shown<ColourOption>([&](const auto& swatch) { return swatch.Colour->IsColour(Named(colour)); }).Object());
 }
 
 std::string SelectedTile() {
@@ -121,7 +117,7 @@ TEST(CharacterEditor, KeepsAnAppliedOutfitThroughSavingAndACancelledOneChangesNo
         editor.Click("Clothing");
         editor.Click("Top_StripedJersey");
         PickColour(editor, "red");
-        ClickOn(editor, *UIWindow::Top()->GetComponentsBelow<AttachmentColourLayerOption>().at(1));
+        editor.Click(UIWindow::Top()->GetComponentsBelow<AttachmentColourLayerOption>().at(1)->Object());
         PickColour(editor, "yellow");
         editor.game.Screenshot("window-character-clothes");
         editor.Click("Tabs/shoes");
@@ -229,17 +225,17 @@ TEST(AnimationPicker, ChangesTheIdleAtOnceFromItsWindowAndFromTheCharacterEditor
         editor.Click("Character Group/Idle");
         EXPECT_EQ(animation->IdleAnimation, first);
         const auto& other = Shown<AnimationOption>([&](const auto& entry) { return entry.Animation() != first; });
-        ClickOn(editor, other);
+        editor.Click(other.Object());
         editor.Click("Active Idle");
         editor.game.Screenshot("window-idle-animation");
         EXPECT_EQ(animation->IdleAnimation, other.Animation());
         EXPECT_NE(animation->GetIsActiveIdle(), fidgets);
-        ClickOn(editor, other);
+        editor.Click(other.Object());
         EXPECT_FALSE(UIWindow::IsAnyOpen());
 
         OpenFittingRoom(editor, character);
         editor.Click("Pose");
-        ClickOn(editor, Shown<AnimationOption>([&](const auto& entry) { return entry.Animation() == first; }));
+        editor.Click(Shown<AnimationOption>([&](const auto& entry) { return entry.Animation() == first; }).Object());
         editor.game.Screenshot("window-character-pose");
         EXPECT_EQ(UIWindow::Top()->Object().Find("Preview")->GetComponent<FigureGraphic>()->CurrentClip(), first);
         editor.Click("Character Editor/Cancel");

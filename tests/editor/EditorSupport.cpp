@@ -1,8 +1,7 @@
 #include "EditorSupport.h"
 
 #include "editor/tools/selection/ArchitectSelector.h"
-#include "engine/gui/graphics/Text.h"
-#include "harness/Screen.h"
+#include "engine/text/Term.h"
 #include "map/files/MapSerializer.h"
 #include "play/camera/CameraController.h"
 
@@ -34,6 +33,11 @@ void Editor::Settle() {
 
 void Editor::Click(std::string_view control) {
     player.Click(control);
+    Settle();
+}
+
+void Editor::Click(SceneObject& control) {
+    ClickOn(game, &control);
     Settle();
 }
 

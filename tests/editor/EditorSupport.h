@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/Maps.h"
+#include "harness/Screen.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ public:
     /// Gives whatever the last deed began the time to finish.
     void Settle();
     void Click(std::string_view control);
+    void Click(SceneObject& control);
     void Select(const Entity* entity);
     void SelectArea(Vec2 from, Vec2 to);
     void Drag(const Entity* entity, Vec2 distance);

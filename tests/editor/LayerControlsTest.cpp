@@ -1,5 +1,4 @@
 #include "editor/EditorSupport.h"
-#include "engine/gui/graphics/Text.h"
 
 namespace velmora {
 namespace {
@@ -11,7 +10,7 @@ TEST(LayerControls, StepTheSelectionThroughTheDrawOrderAndShowItsPlace) {
         editor.Click("Inspect");
         const auto shownAfter = [&](std::string_view button) {
             editor.Click(button);
-            return Scene::Find("Current Layer")->GetComponent<Text>()->Value();
+            return TextOf("Current Layer");
         };
         EXPECT_EQ(shownAfter("Layer Up"), "0");
         EXPECT_EQ(shownAfter("Layer Up"), "1");

@@ -24,13 +24,8 @@ namespace {
 
 using namespace testing;
 
-void ClickOn(Editor& editor, SceneObject* control) {
-    editor.player.Click(Rect::Of(*control).ScreenBounds().Centre());
-    editor.Settle();
-}
-
 void PickGroundColour(Editor& editor, int index) {
-    ClickOn(editor, Scene::Find("Painter/Colours")->Child(index));
+    editor.Click(*Scene::Find("Painter/Colours")->Child(index));
 }
 
 void OpenObjectiveEditor(Editor& editor, const std::vector<Ref<Entity>>& things) {
@@ -45,7 +40,7 @@ SceneObject* InRow(int row, std::string_view control) {
 }
 
 void TypeHint(Editor& editor, int row, std::string_view hint) {
-    ClickOn(editor, InRow(row, "Hint"));
+    editor.Click(*InRow(row, "Hint"));
     editor.player.Press(EKey::LeftCtrl, EKey::A);
     editor.player.Type(hint);
 }
@@ -118,8 +113,8 @@ TEST(ObjectiveEditor, WritesHintsThatCanBeUndoneAndSaved) {
         const std::vector things{Place(editor.game, "victorian/gas-lamp", {-2, -1}),
                                  Place(editor.game, "barrel", {2, 0})};
         OpenObjectiveEditor(editor, things);
-        ClickOn(editor, InRow(0, "Switch"));
-        ClickOn(editor, InRow(1, "Switch"));
+        editor.Click(*InRow(0, "Switch"));
+        editor.Click(*InRow(1, "Switch"));
         InRow(1, "Ideas")->GetComponent<Dropdown>()->SetValue(0);
         const std::string idea = InRow(1, "Ideas")->GetComponent<Dropdown>()->OptionText(0);
         editor.Click("Objective Editor/Apply");
@@ -150,14 +145,14 @@ TEST(ObjectiveEditor, StaysOpenAtTheLimitAndCanMakeRoom) {
         int notices = 0;
         CurrentMapData::OnMaxObjectiveCountExeededEvent.Subscribe(things[0].Get(), [&] { ++notices; });
         OpenObjectiveEditor(editor, things);
-        ClickOn(editor, InRow(1, "Switch"));
+        editor.Click(*InRow(1, "Switch"));
         editor.Click("Objective Editor/Apply");
         EXPECT_EQ(notices, 1);
         EXPECT_FALSE(ActionTracker::UndoAllowed());
 
-        ClickOn(editor, InRow(0, "Switch"));
-        ClickOn(editor, InRow(1, "Switch"));
-        ClickOn(editor, InRow(1, "Ideas"));
+        editor.Click(*InRow(0, "Switch"));
+        editor.Click(*InRow(1, "Switch"));
+        editor.Click(*InRow(1, "Ideas"));
         editor.game.Screenshot("window-objective-editor-ideas");
         editor.player.Press(EKey::Escape);
         editor.Click("Objective Editor/Apply");
@@ -174,7 +169,7 @@ TEST(ObjectiveEditor, RefusesALookAlikeButCanJoinItInOneStep) {
         MakeObjective(things[0], "A barrel");
         MakeObjective(things[2], "A lamp");
         OpenObjectiveEditor(editor, things);
-        ClickOn(editor, InRow(1, "Switch"));
+        editor.Click(*InRow(1, "Switch"));
         editor.Click("Objective Editor/Apply");
         ASSERT_TRUE(UIWindow::IsAnyOpen());
         EXPECT_FALSE(InRow(1, "Is Objective")->GetComponent<Toggle>()->IsOn());

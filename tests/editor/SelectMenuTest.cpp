@@ -40,7 +40,7 @@ TEST(SelectMenu, OffersWhatSuitsTheSelection) {
         const Ref<Entity> barrel = Place(editor.game, "barrel", {2, 0});
         editor.Select(lamp);
         EXPECT_THAT(ShownGroups(), ElementsAre("Colour Group", "Light Group", "Layer Group", "Objective Group"));
-        EXPECT_EQ(Scene::Find("Selected Name")->GetComponent<Text>()->Value(), "Gas lamp");
+        EXPECT_EQ(TextOf("Selected Name"), "Gas lamp");
         editor.Click("Switch Light");
         EXPECT_FALSE(lamp->GetComponent<LightSub>()->IsALightEnabled());
 
@@ -108,7 +108,7 @@ TEST(Inspector, MakesObjectivesInOneStepAndJoinsPositions) {
         editor.Click("Is Objective");
         editor.game.Screenshot("window-inspector");
         EXPECT_THAT(Objectives::ObjectiveList(), SizeIs(2));
-        EXPECT_EQ(Scene::Find("Choices/Secondary/Label")->GetComponent<Text>()->Value(), "Night");
+        EXPECT_EQ(TextOf("Choices/Secondary/Label"), "Night");
         editor.Click("Choices/Secondary");
         editor.Answer("EDITOR/APPLY");
         EXPECT_THAT(barrel->GetComponent<MovableSub>()->ShiftedPositions()[EShiftMode::Primary], IsAt(3, 0));

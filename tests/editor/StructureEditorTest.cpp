@@ -35,8 +35,7 @@ SceneObject& Entry(std::string_view list, int index) {
 }
 
 void Choose(Editor& editor, std::string_view list, int index) {
-    editor.player.Click(Rect::Of(Entry(list, index)).ScreenBounds().Centre());
-    editor.Settle();
+    editor.Click(Entry(list, index));
 }
 
 StructureSub& OnlyBuilding() {

@@ -1,5 +1,6 @@
 #include "core/audio/SoundManager.h"
 #include "engine/animation/FigureRenderer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "harness/Maps.h"
@@ -12,7 +13,6 @@
 #include "map/movement/MovableSub.h"
 #include "map/shifts/DistributeShifts.h"
 #include "play/camera/CameraController.h"
-#include "engine/audio/AudioSource.h"
 
 namespace velmora {
 namespace {

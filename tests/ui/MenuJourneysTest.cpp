@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/Scene.h"
 #include "harness/Journey.h"
+#include "harness/Screen.h"
 #include "input/InputDefinitions.h"
 #include "input/InputManager.h"
 #include "ui/menu/Credits.h"
@@ -42,22 +43,6 @@ void Click(Journey& game, std::string_view path) {
 void Press(Journey& game, auto key) {
     game.player.Press(key);
     game.StepSeconds(SETTLE_SECONDS);
-}
-
-/// Clicks what shows that text below the object.
-void ClickText(Journey& game, std::string_view below, std::string_view words) {
-    for (Text* text : Ref(Scene::Find(below))->GetComponentsBelow<Text>()) {
-        if (text->Value() != words) continue;
-        text->Object().SetName("Wanted");
-        Click(game, fmt::format("{}/Wanted", below));
-        return;
-    }
-    FAIL() << "Nothing says " << words;
-}
-
-void Choose(Journey& game, std::string_view row, std::string_view option) {
-    Click(game, fmt::format("{}/Dropdown", row));
-    ClickText(game, row, option);
 }
 
 TEST(Agreement, OpensOverABlockedMenuOnTheFirstStartOnly) {
@@ -107,7 +92,7 @@ TEST(Settings, VolumeAndLanguageChangeAtOnceAndOutlastARestart) {
     machine.Play([&](Journey& game) {
         Click(game, "Settings");
         game.Screenshot("window-settings");
-        Choose(game, "Language", "Español");
+        Choose(game, "Language/Dropdown", "Español");
         game.Screenshot("window-settings-spanish");
         Click(game, "Sound Tab");
         const Vec2 handle = game.player.Reach("Music/Handle");
@@ -128,14 +113,15 @@ TEST(Settings, AResolutionTakesEffectOnlyWhenApplied) {
     const auto chooseFullHd = [](Journey& game) {
         Click(game, "Settings");
         Click(game, "Display Tab");
-        Choose(game, "Resolution", "1920 x 1080");
+        Choose(game, "Resolution/Dropdown", "1920 x 1080");
     };
     Installation machine;
     machine.Play([&](Journey& game) {
         chooseFullHd(game);
         Click(game, "Cancel");
         game.Screenshot("window-pop-up");
-        ClickText(game, "Pop-up", "Discard");
+        AnswerPopUp(game, "Discard");
+        game.StepSeconds(SETTLE_SECONDS);
         EXPECT_EQ(TopWindow(), "");
         EXPECT_EQ(Display::Size(), BEFORE);
     });
@@ -204,7 +190,8 @@ TEST(Pause, EscapeClosesOneWindowAtATimeAndTheMenuAsksFirst) {
 
         Press(game, EKey::Escape);
         Click(game, "Pause/Main Menu");
-        ClickText(game, "Pop-up", "Leave");
+        AnswerPopUp(game, "Leave");
+        game.StepSeconds(SETTLE_SECONDS);
         game.WaitUntilLoaded();
         Click(game, "Settings");
         Press(game, EKey::Escape);
