@@ -286,5 +286,31 @@ TEST(Tutorial, ThatALoadEndsLeavesNoLockAndNoLink) {
     });
 }
 
+TEST(Tutorial, WaitsForTimersAndWindowsAndPassesOverHiddenSections) {
+    Edit([](Editor& editor) {
+        editor.game.Make(R"({"TutorialHandler": {"_tutorialWindowMobileRef": "windows/tutorial", "TutorialData": [
+            [{}],
+            [{"Message": "TUTORIAL/PAN", "CompleteEvent": [{"call": "WaitForSeconds", "with": 3}],
+              "StartEvent": [{"call": "DisableClipBoard"}]}],
+            [{"Message": "TUTORIAL/ZOOM", "_showOnMobile": false}, {"Message": "TUTORIAL/MOVE"}],
+            [{"Message": "TUTORIAL/OPEN", "EventsToSubscribeTo": ["WindowOpened", "WindowClosed"],
+              "CompleteEvent": [{"call": "OnWindowClosed", "with": "None"}],
+              "StartEvent": [{"call": "DisableClipBoard"}]}]
+        ]}})");
+        Try(editor, "PAN");
+        editor.game.StepSeconds(2);
+        EXPECT_EQ(ShownStep(), "PAN");
+        EXPECT_FALSE(ArchitectClipBoard::IsDisabled);
+
+        Try(editor, "OPEN");
+        EXPECT_TRUE(ArchitectClipBoard::IsDisabled);
+        editor.Click("Choose Music");
+        EXPECT_TRUE(TutorialHandler::Instance());
+        editor.player.Press(EKey::Escape);
+        Expect(editor, "CLOSING");
+        ExpectEditorReleased();
+    });
+}
+
 }  // namespace
 }  // namespace velmora
