@@ -126,6 +126,13 @@ bool ContainableSub::IsLinkedToContainer(ESerializationType serializationType, E
            ArchitectSelector::AllSelectedObjects().Contains(container->GetComponent<Selectable>());
 }
 
+void ContainableSub::SetLinks(Segments segments, ShiftableValue<EContainerState> visibleStates) {
+    _loadedContainerIndex.reset();
+    _links = {std::move(visibleStates), std::move(segments)};
+    RefreshBindings();
+    RecalculateVisibility();
+}
+
 void ContainableSub::UnlinkIfLinkedTo(const ContainerSub& container) {
     for (const EShiftMode mode : BOTH_MODES) {
         if (ContainerIn(mode) == &container) LinkOnlyIn(mode, nullptr, EContainerState::Invalid);

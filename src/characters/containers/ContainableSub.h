@@ -31,6 +31,8 @@ public:
 
     /// A copy or a preset keeps a link only when the container is selected too.
     bool IsLinkedToContainer(ESerializationType serializationType, EShiftMode mode) const;
+    /// Whatever it stands on, and whatever its record said.
+    void SetLinks(Segments segments, ShiftableValue<EContainerState> visibleStates);
     void UnlinkIfLinkedTo(const ContainerSub& container);
     /// Moves to the same segment of another container.
     void RelinkContainer(const ContainerSub& newContainer, EShiftMode mode);

@@ -17,7 +17,10 @@ void TargetingSlots::SetPivotOffsetPlayerOverride(float newOverride) {
 }
 
 void TargetingSlots::IncreasePivotOffsetPlayerOverride(float amount) {
-    SetOverride(GetPivotOffsetPlayerOverride() + amount);
+    // Rounded, so that taking the amount away again gives the very same value, and shifts that agreed agree again.
+    constexpr double STEPS_PER_UNIT = 1e5;
+    const auto steps = std::llround((GetPivotOffsetPlayerOverride() + amount) * STEPS_PER_UNIT);
+    SetOverride(static_cast<float>(static_cast<double>(steps) / STEPS_PER_UNIT));
     LayerChanged.Raise(amount, false);
     OnPivotChange.Raise(amount, false);
 }

@@ -4,6 +4,7 @@
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/clipboard/PasteJob.h"
 #include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "editor/tools/selection/EditorPointer.h"
@@ -28,11 +29,12 @@ void ArchitectClipBoard::Delete(bool tracked) {
     if (IsDisabled && tracked) return;
     // A drag that is cut short is recorded first, so that undoing both steps goes back in the order of events.
     ArchitectMover::StopMoving(false);
+    const auto links = std::make_shared<ContainerLinks>();
     ActionList actions;
     for (const Selectable* selectable : ArchitectSelector::UnlockedObjects()) {
         actions.push_back(DeleteObject(&selectable->Object()));
     }
-    if (tracked) ActionTracker::RegisterAction(std::move(actions));
+    if (tracked) ActionTracker::RegisterAction(TrackedActionGroup(std::move(actions), links));
     ArchitectSelector::DeselectAllObjects();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/clipboard/ArchitectClipBoard.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "map/shifts/Shift.h"
 
@@ -20,6 +21,14 @@ Routine ReturnToShift(EShiftMode mode, bool isMultiEdit) {
     if (!Shift::HasAnyShifts()) co_return;
     if (Shift::Mode() != mode) co_await ShiftAtOnce(mode);
     if (Shift::IsMultiEdit() != isMultiEdit) co_await ShiftAtOnce(mode);
+}
+
+Routine ObjectsBroughtBack() {
+    // A container has its segments once it has started, and its contents are in the draw order soon after.
+    constexpr int FRAMES_TO_START = 3;
+    if (!ArchitectObjectReferencer::IsCreatingObjects()) co_return;
+    co_await Until([] { return !ArchitectObjectReferencer::IsCreatingObjects(); });
+    for (int frame = 0; frame < FRAMES_TO_START; ++frame) co_await NextFrame();
 }
 
 }  // namespace
@@ -83,6 +92,8 @@ Routine ActionTracker::UndoInItsShift(Groups::value_type group) {
     --_nextActionIdx;
     group->Undo();
     OnActionUndo.Raise(group.get());
+    co_await ObjectsBroughtBack();
+    group->LinksBefore().Restore();
 }
 
 Routine ActionTracker::RedoInItsShift(Groups::value_type group) {
@@ -90,6 +101,8 @@ Routine ActionTracker::RedoInItsShift(Groups::value_type group) {
     ++_nextActionIdx;
     group->Redo();
     OnActionRedo.Raise(group.get());
+    co_await ObjectsBroughtBack();
+    group->LinksAfter().Restore();
 }
 
 }  // namespace velmora

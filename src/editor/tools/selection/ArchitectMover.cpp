@@ -3,6 +3,7 @@
 #include "core/util/Log.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "editor/tools/history/MoveAction.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "editor/tools/selection/EditorPointer.h"
@@ -17,6 +18,7 @@ void ArchitectMover::StartMoving(bool moveOnUpdate, bool tracked) {
         PickUpSelection();
         if (_movableObjects.empty()) return;
         _isTracked = tracked;
+        _linksAtPickUp = std::make_shared<ContainerLinks>();
     }
     OnMoveStart.Raise();
     _moveActive = true;
@@ -56,7 +58,7 @@ void ArchitectMover::StopMoving(bool invoke) {
         AnnounceMoveEnd(moved.movable->Object());
     }
     if (invoke) OnMoveEnd.Raise();
-    ActionTracker::RegisterAction(std::move(actions));
+    ActionTracker::RegisterAction(TrackedActionGroup(std::move(actions), std::move(_linksAtPickUp)));
 }
 
 void ArchitectMover::AnnounceMoveEnd(SceneObject& object) {

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class ContainerLinks;
 class MovableSub;
 
 /// Moves the selection with the pointer: in a drag, which can be undone, or carried from the catalogue until the next
@@ -54,6 +55,7 @@ private:
     static inline bool _moveOnUpdate = false;
     static inline bool _isTracked = false;
     static inline std::vector<Moved> _movableObjects;
+    static inline std::shared_ptr<const ContainerLinks> _linksAtPickUp;
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "core/util/Log.h"
 #include "core/util/MathUtility.h"
 #include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "editor/tools/history/LookActions.h"
 #include "editor/tools/history/MoveAction.h"
 #include "editor/tools/selection/ArchitectSelector.h"
@@ -65,9 +66,10 @@ void MirrorButton::MirrorSelection() {
     for (const Selectable* member : members) columns.push_back(member->Position().x);
     const float pivot = MathUtility::GetCenterFromValuesMinMax(columns);
 
+    const auto links = std::make_shared<ContainerLinks>();
     ActionList actions;
     for (const Selectable* member : members) Reflect(*member, pivot, actions);
-    ActionTracker::RegisterAction(std::move(actions));
+    ActionTracker::RegisterAction(TrackedActionGroup(std::move(actions), links));
 }
 
 void FlipButton::OnPressed() {
