@@ -8,6 +8,7 @@
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
 #include "map/entities/Entity.h"
+#include "map/files/MapSerializer.h"
 #include "map/rendering/AutoOrderInLayer.h"
 #include "map/rendering/Layering.h"
 
@@ -73,7 +74,13 @@ void ContainerSub::PerformStartSetup() {
     ApplySegmentLayers();
 
     if (_unconsumedColliderData.empty()) return;
-    _segmentStartingStates = ContainerOutlines::Read(std::exchange(_unconsumedColliderData, {}), Object(), _segments);
+    try {
+        _segmentStartingStates =
+            ContainerOutlines::Read(std::exchange(_unconsumedColliderData, {}), Object(), _segments);
+    } catch (const ParseError& error) {
+        Log::PostLog(ESeverity::Warning, this, "A container's outlines are damaged: {0}", error.what());
+        MapSerializer::ReportDamage();
+    }
     // However it was saved, a map begins with its containers closed.
     for (int index = 0; index < std::ssize(_segmentStartingStates); ++index) {
         SetSegmentAtIndexTo(index, EContainerState::Closed);

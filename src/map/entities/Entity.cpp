@@ -113,6 +113,7 @@ bool Entity::TryRead(std::string_view line, ESerializationType serializationType
         Log::PostLog(ESeverity::Error, "Oh no! render broke for {0}", Object().Name());
         return false;
     }
+    if (GetComponents<IRendererTouchpoint>().size() > 1) throw ParseError("It has more than one picture");
     Object().ForEachComponent<IListenToRecordRead>(
         [&](IListenToRecordRead& listener) { listener.OnRecordRead(serializationType); });
     return true;

@@ -36,6 +36,8 @@ void LayeredSpriteSub::Describe(Fields<LayeredSpriteSub>& fields) {
 }
 
 void LayeredSpriteSub::OnCreate() {
+    // A record brings its own layers, and whatever is drawn below already belongs to another of its blocks.
+    if (SpriteRefs.empty()) return;
     for (SpriteRenderer* renderer : GetComponentsBelow<SpriteRenderer>()) {
         _spriteRenderers.emplace_back(renderer);
         _colours.emplace_back(EShiftMode::Primary, renderer->Tint());

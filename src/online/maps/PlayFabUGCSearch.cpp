@@ -18,6 +18,8 @@ Task<std::optional<MapPage>> RequestPage(MapQuery query) {
     co_await PlayFabAuthentication::Instance()->CustomIdLogin();
     std::optional<MapPage> page = co_await Reported(PlayFabClient::SearchItems(query));
     if (!page) Log::PostLog(ESeverity::Warning, "Requesting maps failed");
+    // A page that names itself as the next would be asked for without end.
+    if (page && page->NextPage == query.NextPage) page->NextPage.clear();
     co_return page;
 }
 
