@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "harness/Journey.h"
+#include "robustness/Chance.h"
+
+namespace velmora {
+
+inline namespace engine {
+class Control;
+}  // namespace engine
+
+/// Uses every device at random and waits for nothing, but mostly aims at something that is shown, so as to get deep
+/// into the game. Each deed is printed before it is done, which leaves a trail to a crash.
+class CarelessPlayer {
+public:
+    CarelessPlayer(Journey& game, int seed) : _game(game), _player(game.player), _chance(seed) {}
+
+    void Act();
+    /// Lets go of everything, and gets out of whatever is open as a patient player would. Throws if that fails.
+    void FindAWayOut();
+
+private:
+    struct Target {
+        std::string path;
+        Vec2 point;
+    };
+
+    static std::vector<Target> ReachableControls();
+    static std::string Obstacle();
+
+    /// Prefers what it has pressed least often.
+    std::optional<Target> PickControl();
+    Vec2 PickPointOfMap();
+    Vec2 PickPoint();
+
+    void ClickControl();
+    void ClickMap();
+    void Drag();
+    void ToggleMouseButton();
+    void TurnWheel();
+    void PressKey();
+    void PressShortcut();
+    void Type();
+    void Touch();
+    void PressGamepadButton();
+    void MoveSticks();
+    void LookAway();
+    void Wait();
+    void LetGo();
+
+    Journey& _game;
+    Player& _player;
+    Chance _chance;
+    std::map<std::string, int> _pressesByPath;
+    std::optional<EMouseButton> _heldButton;
+};
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+namespace velmora {
+
+enum class ELineFault { Refuse, Stall, CutRequest, CutReply };
+
+/// Carries the bytes between the running game and its backend, one connection at a time, and fails when it is told to.
+/// Make it inside a script.
+class FaultyLine {
+public:
+    FaultyLine();
+    ~FaultyLine();
+
+    /// After that many sound connections, every one fails until `Mend`.
+    void FailAfter(int connections, ELineFault fault);
+    /// A stalled connection is dropped.
+    void Mend();
+    bool HasFailed() const { return _hasFailed; }
+
+private:
+    void Serve(const std::stop_token& stop);
+    void Carry(int game, const std::stop_token& stop);
+
+    int _backendPort;
+    int _listener;
+    std::atomic<int> _soundConnections;
+    std::atomic<ELineFault> _fault = ELineFault::Refuse;
+    std::atomic<bool> _hasFailed = false;
+    std::jthread _thread;
+};
+
+}  // namespace velmora
