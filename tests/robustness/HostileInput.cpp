@@ -37,7 +37,8 @@ void DrawAndDismissNotices(Journey& game) {
 void OpenFurnishedMap(Journey& game) {
     OpenEditor(game);
     Furnish(game);
-    TolerateErrors({"Oh no! render broke"});
+    // These are how the game reports what it leaves out.
+    TolerateErrors({"Oh no! render broke", "light of unrecognized type"});
 }
 
 Examples PrepareMaps(Journey& game) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <regex>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -104,7 +105,10 @@ using Blocks = std::multiset<std::string>;
 Blocks BlocksOfMap() {
     Blocks blocks;
     for (const Ref<Entity>& entity : Entities()) {
-        const std::string line = entity->Serialize(ESerializationType::Map);
+        // A value for each shift is written in the order in which they were set, which means nothing.
+        static const std::regex SECOND_SHIFT_FIRST("([>;])2@([^@;}]*)@1@([^@;}]*)@");
+        const std::string line =
+            std::regex_replace(entity->Serialize(ESerializationType::Map), SECOND_SHIFT_FIRST, "$011@$3@2@$2@");
         const EntityRecord record = EntityRecord::Parse(line);
         for (const EntityRecord::Block& block : record.blocks) {
             blocks.insert(
