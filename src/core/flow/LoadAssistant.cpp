@@ -144,6 +144,8 @@ Routine LoadAssistant::MapRoutine(MapReading readMap, bool changeScene, EGameSta
         if (gamemode == EGameState::Playmode) _activeSceneType = ESceneType::Gameplay;
         if (gamemode == EGameState::Architect) _activeSceneType = ESceneType::Architect;
         co_await SceneRoutine(SceneAssetData::GetArchitectSceneAssetReference(), false);
+        // Or the new map would open under a transition out of the last one's second shift.
+        Shift::RemoveShiftMode(EShiftMode::Secondary);
     }
     if (const auto changer = PlaymodeChanger::Instance()) changer->SetPlaymode(gamemode);
     MapSerializer::Instance()->OnMapLoaded.Subscribe(&CloseLoadingScreenOnMapLoad);

@@ -75,14 +75,11 @@ void AutoOrderInLayer::ReportHeight(float height) {
 }
 
 void AutoOrderInLayer::NoteMovement() {
-    if (Static) RoutineAssistant::AssistRoutine(KeepStaticStateForOneFrame(false));
+    _unsettledUntilFrame = Time::Frame() + 1;
 }
 
-Routine AutoOrderInLayer::KeepStaticStateForOneFrame(bool state) {
-    Static = state;
-    co_await EndOfFrame();
-    co_await EndOfFrame();
-    Static = !state;
+bool AutoOrderInLayer::IsSettled() const {
+    return Static && !_awaitsSorting && Time::Frame() > _unsettledUntilFrame;
 }
 
 float AutoOrderInLayer::Height() const {

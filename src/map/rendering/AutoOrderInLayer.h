@@ -24,7 +24,7 @@ public:
     /// Has it sorted again, whether or not it has moved.
     void SetDirty();
 
-    /// Whether it has not moved lately. Two neighbours of which that is true are not compared.
+    /// False while it walks. Two static neighbours that have not moved lately are not compared.
     bool Static = true;
 
 private:
@@ -34,20 +34,20 @@ private:
     void OnDestroy() override;
 
     Routine RegisterOrderer();
-    Routine KeepStaticStateForOneFrame(bool state);
     void OnSortingLayerChanged(int layerId);
     void OnTargetedPivotMoved();
     void OnObjectMoved(Vec2 newPosition);
     void ReportHeight(float height);
     void NoteMovement();
     float Height() const;
-    bool IsSettled() const { return Static && !_awaitsSorting; }
+    bool IsSettled() const;
 
     Ref<IRendererTouchpoint> _linkedRenderer;
     Ref<velmora::TargetingSlots> _targetingSlots;
     bool _isRegistered = false;
     /// From the report of a change until the pass that deals with it, however long sorting is paused.
     bool _awaitsSorting = false;
+    std::int64_t _unsettledUntilFrame = -1;
     int _sortingGroupID = -1;
     float _previousYLocation = std::numeric_limits<float>::max();
     /// The sorting layer in whose list it stands.

@@ -155,18 +155,27 @@ void Layering::SortDirtyGroups() {
 }
 
 void Layering::SortGroup(Orderers& list) {
-    for (std::size_t index = 1; index < list.size(); ++index) SortUp(list, index);
+    // Insertion is the quickest while things only take steps, but quadratic when a crowd arrives at once.
+    constexpr std::size_t MOST_SWAPS_EACH = 4;
+    std::size_t swaps = 0;
+    for (std::size_t index = 1; index < list.size(); ++index) {
+        swaps += index - SortUp(list, index);
+        if (swaps <= MOST_SWAPS_EACH * list.size()) continue;
+        SortFully(list);
+        break;
+    }
     for (const auto& entry : list) entry->_awaitsSorting = false;
 }
 
-void Layering::SortUp(Orderers& list, std::size_t index) {
+std::size_t Layering::SortUp(Orderers& list, std::size_t index) {
     for (; index > 0; --index) {
         Ref<AutoOrderInLayer>& entry = list[index];
         Ref<AutoOrderInLayer>& behind = list[index - 1];
-        if (entry->IsSettled() && behind->IsSettled()) return;
-        if (!(entry->Height() > behind->Height())) return;
+        if (entry->IsSettled() && behind->IsSettled()) break;
+        if (!(entry->Height() > behind->Height())) break;
         std::swap(entry, behind);
     }
+    return index;
 }
 
 void Layering::SortFully(Orderers& list) {

@@ -69,7 +69,8 @@ private:
     void SortDirtyGroups();
     /// By insertion, which is quick for a list that is nearly in order.
     static void SortGroup(Orderers& list);
-    static void SortUp(Orderers& list, std::size_t index);
+    /// Gives the place at which the entry came to rest.
+    static std::size_t SortUp(Orderers& list, std::size_t index);
     static void SortFully(Orderers& list);
     static int DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder);
 
