@@ -87,6 +87,8 @@ TEST(Play, KeepsTheCameraNearTheMapAndTheEditorDoesNot) {
     Play([](Journey& game) {
         OpenEditor(game);
         Place(game, "barrel", {3, 0});
+        // The limits only know of what was read from a map or taken from the catalogue.
+        LoadMapText(game, MapSerializer::MapText());
         SwitchTo(game, EGameState::ArchitectPlaymode);
         game.player.Hold(EKey::D, 3);
         EXPECT_NEAR(Camera::Main()->Position().x, 5, 0.1);
