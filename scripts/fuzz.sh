@@ -13,5 +13,5 @@ for input in "${inputs[@]}"; do
   [ "$input" != server ] || program=fuzz-server
   mkdir -p "build/fuzz/corpus/$input"
   "build/fuzz/$program" "build/fuzz/corpus/$input" -max_total_time="$seconds" -timeout=60 -max_len=16384 \
-    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="build/fuzz/$input-"
+    -close_fd_mask=2 -print_funcs=0 -print_final_stats=1 -artifact_prefix="build/fuzz/$input-"
 done
