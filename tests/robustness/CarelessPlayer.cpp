@@ -54,7 +54,8 @@ void CarelessPlayer::FindAWayOut() {
         _game.StepSeconds(0.5f);
         if (Obstacle().empty()) return;
         Tell("Leaving {}", Obstacle());
-        attempt % 2 == 0 ? _player.Press(EKey::Escape) : ClickControl();
+        // Without a window to close, that key would open the pause menu over the obstacle.
+        attempt % 2 == 0 && UIWindow::IsAnyOpen() ? _player.Press(EKey::Escape) : ClickControl();
     }
     _game.Screenshot("careless-player-stuck");
     throw std::runtime_error("The player is stuck behind " + Obstacle());

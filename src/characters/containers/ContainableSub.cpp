@@ -174,8 +174,9 @@ void ContainableSub::OnMoved() {
     RefreshBindings();
 }
 
-void ContainableSub::OnPivotChange(float, bool duringShift) {
-    if (!duringShift) OnMoved();
+void ContainableSub::OnPivotChange(float change, bool duringShift) {
+    // Resetting a layer that was never changed is no step of the history, so it must not change the link either.
+    if (!duringShift && change != 0) OnMoved();
 }
 
 void ContainableSub::RememberLinksBeforePlay() {

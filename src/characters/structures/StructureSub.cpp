@@ -16,13 +16,21 @@ namespace {
 constexpr char ADDON_SEPARATOR = '@';
 
 void OpenEditorOnCopy(StructureSub* building, const std::vector<Ref<MovableSub>>& pasted) {
+    if (!building) {
+        // It was deleted while the copy was being made, which must not stay in its place.
+        ArchitectSelector::DeselectAllObjects();
+        for (const MovableSub* object : pasted) {
+            if (object) object->Object().Destroy();
+        }
+        return;
+    }
     StructureSub* copy = nullptr;
     for (const MovableSub* object : pasted) {
         if (!object) continue;
         if (auto* structure = object->GetComponent<StructureSub>()) copy = structure;
         if (auto* addon = object->GetComponent<AddonSub>()) addon->LinkFromRecord();
     }
-    if (!building || !copy) {
+    if (!copy) {
         return Log::PostLog(ESeverity::Error, "Failed to open structure editor, object was probably not copied!");
     }
     ArchitectSelector::DeselectAllObjects();
