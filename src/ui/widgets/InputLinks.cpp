@@ -43,6 +43,8 @@ void NonWindowTextInputField::OnStart() {
 void NonWindowTextInputField::SuspendInput() {
     const auto input = InputManager::Instance();
     if (!input) return;
+    // A pause that ended during the typing would otherwise be restored afterwards, with nobody left to end it.
+    if (input->CurrentInputMode() == EInputMode::Paused) input->UnpauseInput(true);
     _inputMode = input->CurrentInputMode();
     input->SetInputMode(EInputMode::Invalid);
 }
