@@ -5,6 +5,8 @@
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
+#include "editor/tools/tutorial/TutorialActions.h"
+#include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/platform/Display.h"
 #include "engine/text/Localisation.h"
 #include "map/files/CurrentMapData.h"
@@ -256,6 +258,30 @@ TEST(Catalogue, SearchOfTheMapPutsOtherObjectsOutOfReachUntilItIsOff) {
         EXPECT_THAT(editor.Selected(), ElementsAre(barrel));
 
         editor.Click("Filter Scene");
+        editor.player.Click(onBench);
+        EXPECT_THAT(editor.Selected(), ElementsAre(bench));
+    });
+}
+
+TEST(Catalogue, TutorialSinglesOutObjectsOfTheMapWithoutASearch) {
+    Edit([](Editor& editor) {
+        Place(editor.game, "barrel", {-3, 0});
+        Place(editor.game, "bench", {3, 0});
+        editor.Reload();
+        const Ref<Entity> barrel = EntityAt({-3, 0});
+        const Ref<Entity> bench = EntityAt({3, 0});
+        const Vec2 onBench = ScreenPointOn(bench);
+        TutorialWindowData step;
+        step.MapName = TutorialActions::SameMapName;
+        TutorialActions::SetUp(step);
+
+        TutorialActions::HighlightObjectInScene("barr");
+        editor.SelectArea({-6, -2}, {6, 3});
+        EXPECT_THAT(editor.Selected(), ElementsAre(barrel));
+
+        // Once it is off, it stays off for the rest of the step.
+        TutorialActions::DisableHighlightObjectInScene();
+        TutorialActions::HighlightObjectInScene("barr");
         editor.player.Click(onBench);
         EXPECT_THAT(editor.Selected(), ElementsAre(bench));
     });

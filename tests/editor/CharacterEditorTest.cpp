@@ -9,6 +9,7 @@
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/animation/FigureGraphic.h"
 #include "engine/gui/events/GuiSelection.h"
+#include "engine/platform/Display.h"
 #include "play/objectives/Objectives.h"
 #include "ui/widgets/SelectButton.h"
 #include "ui/windows/UIWindow.h"
@@ -89,6 +90,16 @@ TEST(WorkingOutfit, RemembersColoursFindsClashesBothWaysAndReusesFreedPlaces) {
         EXPECT_THAT(NamesOf(outfit.Attachments()),
                     ElementsAre("Body_Lady", "Hair_Bob", "Top_Apron", "Hat_PilotHelmet"));
         EXPECT_THAT(outfit.GetColoursForSlot(hair), ElementsAre(Pair(Primary, Named("teal"))));
+    });
+}
+
+TEST(CharacterEditor, FitsTheNarrowestScreen) {
+    Edit([](Editor& editor) {
+        Display::SetResolution({1024, 768}, EWindowMode::Windowed);
+        editor.Settle();
+        OpenFittingRoom(editor, Place(editor.game, "detective"));
+        for (const char* control : {"Character Editor/Close", "Character Editor/Cancel", "Stage/Mirror", "Pose"})
+            EXPECT_NO_THROW(editor.player.Reach(control)) << control;
     });
 }
 

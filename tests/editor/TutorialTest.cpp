@@ -9,6 +9,7 @@
 #include "editor/tools/tutorial/TutorialOnStartup.h"
 #include "editor/tools/tutorial/TutorialWindow.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
+#include "engine/gui/layout/Rect.h"
 #include "play/camera/CameraController.h"
 #include "ui/UIButton.h"
 #include "ui/windows/UIWindow.h"
@@ -143,7 +144,8 @@ void LearnContainers(Editor& editor) {
 void LearnPaths(Editor& editor) {
     Begin(editor, "PATHS");
     Try(editor, "PERSON");
-    const Vec2 start(PlaceAt(editor, "DETECTIVE", Spot(0.6f, 0.7f))->Position());
+    // So near to the tutorial's window that the first point's buttons have no room below it.
+    const Vec2 start(PlaceAt(editor, "DETECTIVE", Spot(0.6f, 0.57f))->Position());
     Try(editor, "WALK");
     editor.Click("Character Group/Walk");
     Try(editor, "POINTS");
@@ -153,6 +155,8 @@ void LearnPaths(Editor& editor) {
     editor.player.Click(Editor::OnScreen(start));
     editor.Settle();
     editor.game.Screenshot("tutorial-path");
+    const Box window = UIWindow::Top()->GetComponent<Rect>()->ScreenBounds();
+    EXPECT_GT(editor.player.Reach("Preview Walk").y, window.max.y);
     editor.Click("Preview Walk");
 }
 

@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+inline namespace engine {
+class Rect;
+}
+
 /// The panel of a point. It shows the buttons that suit the point, and keeps those for waiting and for an animation
 /// from being active together.
 class PathPointButtonManager final : public Component {
@@ -14,6 +18,8 @@ public:
 
     void Link(const PathPointLinks& links);
     void RefreshButtons() const;
+    /// Lifts the buttons above the point for as long as the tutorial's window is where they usually are.
+    void KeepClearOfTutorial() const;
 
 private:
     void OnEnable() override { RefreshButtons(); }
@@ -23,6 +29,8 @@ private:
     void DeactivateFirst() const;
 
     std::vector<Ref<PathPointButton>> _pathPointButtons;
+    Ref<Rect> _bar;
+    Vec2 _usualBarPosition{0};
     bool _isLinked = false;
 };
 

@@ -106,6 +106,7 @@ void PathPointDrawer::PlaceInterface() const {
     for (SceneObject* follower : {_alwaysActiveUiInstance.Get(), &_uiInstance->Object()}) {
         if (follower->IsActive() && Vec2(follower->Position()) != onScreen) follower->SetPosition(onScreen);
     }
+    if (_uiInstance->Object().IsActive()) _uiInstance->KeepClearOfTutorial();
 }
 
 }  // namespace velmora
