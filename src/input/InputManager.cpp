@@ -121,6 +121,7 @@ void InputManager::SetInputMode(EInputMode newMode) {
     if (newMode == _currentInputMode)
         return Log::PostLog(ESeverity::Info, "Attempted to set input mode to already set mode, ignoring.");
 
+    if (_currentInputMode == EInputMode::Paused) ForgetPauses();
     if (_currentInputMode == EInputMode::Gameplay) DisableGameplayInput();
     if (_currentInputMode == EInputMode::Architect) DisableArchitectInput();
     if (newMode == EInputMode::Gameplay) EnableGameplayInput();
@@ -142,15 +143,16 @@ void InputManager::UnpauseInput(bool forced) {
         _pauseCount = 0;
         return Log::PostLog(ESeverity::Warning, "Attempted to unpause input when it was not paused!");
     }
-    _pauseCount = std::max(_pauseCount - 1, 0);
-    if (_pauseCount == 0 || forced) SetInputMode(std::exchange(_inputModeBeforeBeingPaused, EInputMode::Invalid));
+    const int remaining = std::max(_pauseCount - 1, 0);
+    if (remaining == 0 || forced) SetInputMode(_inputModeBeforeBeingPaused);
+    _pauseCount = remaining;
 }
 
 void InputManager::ChangePausedInput(EInputMode newMode) {
     if (_currentInputMode == EInputMode::Paused) _inputModeBeforeBeingPaused = newMode;
 }
 
-// Whoever holds a pause goes with the scene, and will never end it.
+// Whoever holds a pause that a scene load or a change of mode has overtaken may never end it.
 void InputManager::ForgetPauses() {
     _pauseCount = 0;
     _inputModeBeforeBeingPaused = EInputMode::Invalid;

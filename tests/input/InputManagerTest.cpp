@@ -63,16 +63,18 @@ TEST_F(Hub, PausesAreCountedAndAForcedUnpauseDoesNotWaitForTheOthers) {
     EXPECT_EQ(input.CurrentInputMode(), Architect);
 }
 
-TEST_F(Hub, APauseThatASceneLoadCutShortDoesNotSpoilTheNext) {
-    input.SetInputMode(Gameplay);
-    input.PauseInput();
-    LoadAssistant::OnLoadingStartedEvent.Raise();
-    input.SetInputMode(Architect);
-    EXPECT_FALSE(input.IsInGameplay());
+TEST_F(Hub, APauseThatASceneLoadOrAChangeOfModeCutShortDoesNotSpoilTheNext) {
+    for (const bool loadsScene : {true, false}) {
+        input.SetInputMode(Gameplay);
+        input.PauseInput();
+        if (loadsScene) LoadAssistant::OnLoadingStartedEvent.Raise();
+        input.SetInputMode(Architect);
+        EXPECT_FALSE(input.IsInGameplay());
 
-    input.PauseInput();
-    input.UnpauseInput();
-    EXPECT_EQ(input.CurrentInputMode(), Architect);
+        input.PauseInput();
+        input.UnpauseInput();
+        EXPECT_EQ(input.CurrentInputMode(), Architect);
+    }
 }
 
 TEST_F(Hub, TheMenuAlwaysHasItsMap) {
