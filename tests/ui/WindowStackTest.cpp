@@ -148,6 +148,22 @@ TEST_F(WindowStack, LetsTheCloseInputAndADoubleClickCloseOneWindowEach) {
     EXPECT_TRUE(UIWindow::IsAnyOpen());
 }
 
+TEST_F(WindowStack, LeavesACoveredPopUpToBeAnsweredLater) {
+    UIPopUp::Show({.buttons = {{Term("UI/OK")}}, .asWindow = true});
+    Settle();
+    const Ref<Button> button = canvas->Find("Pop-up")->GetComponentBelow<Button>();
+    const auto above = Open("Above", "None", false);
+    button->Click();
+    Settle();
+    ASSERT_TRUE(above);
+
+    UIWindow::Back();
+    Settle();
+    button->Click();
+    Settle();
+    EXPECT_FALSE(UIWindow::IsAnyOpen());
+}
+
 TEST_F(WindowStack, CountsOnlyTheFirstPressOfAPopUp) {
     const auto below = Open("Below");
     for (const bool asWindow : {false, true}) {

@@ -108,7 +108,9 @@ void UIPopUp::DestroyPopUp() {
 
 void UIPopUp::Answer(const std::function<void()>& callback) {
     const auto* const window = GetComponent<UIWindow>();
-    if (std::exchange(_isAnswered, true) || _isClosing || (window && window->IsClosing())) return;
+    // Backing out of a window that is not the top one would close another, and leave this one answered but open.
+    if (window && window != UIWindow::Top()) return;
+    if (std::exchange(_isAnswered, true) || _isClosing) return;
     // Whatever goes wrong with the answer, the player must not be left with a pop-up that no longer closes.
     if (callback) Guarded(callback);
     DestroyPopUp();
