@@ -2,6 +2,7 @@
 
 #include "editor/tools/paths/ArchitectPaths.h"
 #include "input/InputManager.h"
+#include "ui/popups/UIPopUp.h"
 
 namespace velmora {
 
@@ -26,11 +27,12 @@ void OpenWindowButton::OnStart() {
     UIWindow::OnFinalWindowClosed.Subscribe(this, &OpenWindowButton::SetWindowClosed);
     const auto input = InputManager::Instance();
     if (!_openWindowOnInput || !input) return;
-    input->OnArchitectClosePerformed.Subscribe(this, [this] {
-        // The same key ends the drawing of a path.
-        if (!ArchitectPaths::IsAddingPoints()) OpenWindow();
-    });
-    input->OnGameClosePerformed.Subscribe(this, &OpenWindowButton::OpenWindow);
+    const auto onKey = [this] {
+        // The same key ends the drawing of a path, and must not bury a question that waits for its answer.
+        if (!ArchitectPaths::IsAddingPoints() && !UIPopUp::IsAnyPlainOpen()) OpenWindow();
+    };
+    input->OnArchitectClosePerformed.Subscribe(this, onKey);
+    input->OnGameClosePerformed.Subscribe(this, onKey);
 }
 
 void OpenWindowButton::OnWindowOpenend(UIWindow* window) {
