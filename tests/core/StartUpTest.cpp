@@ -1,3 +1,5 @@
+#include <clocale>
+
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameInit.h"
 #include "core/flow/LoadAssistant.h"
@@ -69,6 +71,25 @@ TEST(Settings, AndPlaytimeSurviveASuddenQuitAndOneGarbledEntry) {
         EXPECT_EQ(SaveData::GetFloat(ESliderOptions::FXVolume), 0.5f);
         EXPECT_EQ(SaveData::GetString("Motto"), "Look closer");
         EXPECT_NEAR(PlaytimeTracker::GetPlaytime(), 2, 1.5);
+    });
+}
+
+TEST(Settings, AreWrittenAndReadTheSameUnderADecimalCommaLocale) {
+    const TemporaryFolder locales;
+    ASSERT_EQ(std::system(fmt::format("localedef -i de_DE -f UTF-8 '{}/de'", locales.Path().string()).c_str()), 0);
+    Installation machine;
+    machine.Set("LOCPATH", locales.Path());
+    machine.Play([&](Journey&) {
+        std::setlocale(LC_ALL, "de");
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        SaveData::SetFloat("Width", 1234.5f);
+        SaveData::SetInt("Coins", 7000);
+        SaveData::WriteSaveData();
+        EXPECT_THAT(machine.Read(SETTINGS), testing::AllOf(HasSubstr("Width;1234.5%"), HasSubstr("Coins;7000%")));
+
+        SaveData::SetFloat("Width", 0);
+        SaveData::LoadSaveData();
+        EXPECT_EQ(SaveData::GetFloat("Width"), 1234.5f);
     });
 }
 

@@ -29,8 +29,10 @@ std::string CombinedSkinSlot::GetRightSlotName(std::size_t layer, bool backface)
     return SwapSide(GetSlotName(layer, backface), LeftPrefix, RightPrefix);
 }
 
-std::vector<std::string> CombinedSkinSlot::GetSlotNames(std::size_t layer, bool backface) const {
-    std::vector names{GetLeftSlotName(layer, backface), GetRightSlotName(layer, backface)};
+const std::vector<std::string>& CombinedSkinSlot::GetSlotNames(std::size_t layer, bool backface) const {
+    std::vector<std::string>& names = _slotNames[{layer, backface}];
+    if (!names.empty()) return names;
+    names = {GetLeftSlotName(layer, backface), GetRightSlotName(layer, backface)};
     if (names.front() == names.back()) names.pop_back();
     return names;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/Rig.h"
 #include "map/rendering/IIndividuallyRecolourable.h"
 
@@ -19,7 +21,7 @@ public:
     std::string GetLeftSlotName(std::size_t layer, bool backface) const;
     std::string GetRightSlotName(std::size_t layer, bool backface) const;
     /// Where a layer is drawn: in a left and a right slot, or in just one.
-    std::vector<std::string> GetSlotNames(std::size_t layer, bool backface) const;
+    const std::vector<std::string>& GetSlotNames(std::size_t layer, bool backface) const;
 
     AssetRef<Rig> DataAsset;
     std::vector<std::string> Slots;
@@ -34,6 +36,9 @@ public:
 
 private:
     std::string SwapSide(std::string name, char from, char to) const;
+
+    /// By layer and view. Every walker asks for them whenever it turns round.
+    mutable std::map<std::pair<std::size_t, bool>, std::vector<std::string>> _slotNames;
 };
 
 }  // namespace velmora

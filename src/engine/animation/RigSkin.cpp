@@ -15,6 +15,7 @@ void RigSkin::Add(const SlotPicture& picture) {
 
 void RigSkin::Add(const RigSkin& other) {
     if (&other == this) return;
+    _pictures.reserve(_pictures.size() + other._pictures.size());
     for (const SlotPicture* picture : other._pictures) Add(*picture);
     if (!other._build.empty()) _build = other._build;
 }
