@@ -1,6 +1,7 @@
 #include "core/audio/MusicDatabase.h"
 #include "engine/scene/TypeRegistry.h"
 #include "map/MapTest.h"
+#include "map/effects/VFXSub.h"
 #include "map/entities/EntityRecord.h"
 #include "map/entities/NameSub.h"
 #include "map/entities/SerializationIDs.h"
@@ -65,6 +66,20 @@ TEST(Entity, NamedByATermTakesItsTranslationAndKeepsTheTerm) {
         LoadMapText(game, fmt::format("{}[UI/SAVE{}\n", PLAIN_HEADER, record.substr(record.find('{'))));
         EXPECT_EQ(Entities().at(0)->Object().Name(), "Save");
         EXPECT_EQ(Entities().at(0)->GetComponent<NameSub>()->EntityName.Name(), "UI/SAVE");
+    });
+}
+
+TEST(Entity, KeepsEveryEffectOfItsRecordInOrder) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        std::string record = RecordOf(Place(game, "fountain"));
+        const std::size_t start = record.find("{13>");
+        ASSERT_NE(start, std::string::npos);
+        const std::string effect = record.substr(start, record.find('}', start) + 1 - start);
+        record.insert(start, effect);
+        LoadMapText(game, fmt::format("{}{}\n", PLAIN_HEADER, record));
+        EXPECT_THAT(Entities().at(0)->GetComponents<VFXSub>(), testing::SizeIs(2));
+        EXPECT_EQ(RecordOf(Entities().at(0)), record);
     });
 }
 

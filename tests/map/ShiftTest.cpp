@@ -54,5 +54,87 @@ TEST_F(ShiftTest, AnEditSplitsASharedValueUnlessMultiEditIsOnAndAgreeingAgainCol
     EXPECT_EQ(value.Serialize(), "4");
 }
 
+TEST_F(ShiftTest, OfOneShiftNeverShiftsAndRetypesItsOnlyShift) {
+    Shift::InitializeWithTypes({EShiftType::Day});
+    heard.clear();
+    Shift::ShiftTo(Primary, 0, 0);
+    Shift::ShiftToNext(0, 0);
+    Shift::ShiftToPrevious(0, 0);
+    EXPECT_EQ(heard, "");
+    EXPECT_FALSE(Shift::IsMultiEdit());
+
+    Shift::SetShiftType(Secondary, EShiftType::Cold);
+    EXPECT_EQ(Shift::Type(), EShiftType::Cold);
+    ExpectError("was out of range for shift types");
+    EXPECT_EQ(Shift::GetShiftTypeForMode(Secondary), EShiftType::Undefined);
+}
+
+TEST_F(ShiftTest, ResetToAMapsTypesAnnouncesEachShiftBeforeShowingTheFirst) {
+    Shift::ShiftTo(Secondary, 0, 0);
+    std::vector<std::string> order;
+    Shift::Instance().OnShiftTypeChanged.Subscribe(this, [&](EShiftMode mode, EShiftType type) {
+        order.push_back(fmt::format("type {} {}", EnumName(mode), EnumName(type)));
+    });
+    Shift::Instance().OnShiftModeAdded.Subscribe(this, [&](EShiftMode mode, EShiftType type) {
+        order.push_back(fmt::format("added {} {}", EnumName(mode), EnumName(type)));
+    });
+    Shift::Instance().OnShift.Subscribe(this, [&](EShiftMode from, EShiftMode to) {
+        order.push_back(fmt::format("shift {} {}", EnumName(from), EnumName(to)));
+    });
+    Shift::InitializeWithTypes({EShiftType::Day, EShiftType::Misty});
+    EXPECT_THAT(order, testing::ElementsAre("type Primary Day", "added Secondary Misty", "type Secondary Misty",
+                                            "shift Primary Primary"));
+    EXPECT_EQ(Shift::Mode(), Primary);
+}
+
+TEST_F(ShiftTest, AddedAgainIsRefusedButEditsEveryShiftAndRemovedWhileShownShiftsBackFirst) {
+    Shift::AddShiftMode(Primary, EShiftType::Cold);
+    EXPECT_TRUE(Shift::IsMultiEdit());
+    EXPECT_THAT(Shift::ShiftTypes(), testing::ElementsAre(EShiftType::Day, EShiftType::Night));
+
+    Shift::ShiftTo(Secondary, 0, 0);
+    Shift::Instance().OnRemoveShift.Subscribe(this, [this] { heard += "removed "; });
+    heard.clear();
+    Shift::RemoveShiftMode(Primary);
+    EXPECT_EQ(heard, "");
+    Shift::RemoveShiftMode(Secondary);
+    EXPECT_EQ(heard, "pre shift post removed ");
+    EXPECT_FALSE(Shift::HasAnyShifts());
+    EXPECT_FALSE(Shift::IsMultiEdit());
+}
+
+TEST_F(ShiftTest, ValueReadFromAnOldSaveSharesItsValueUnlessTheShiftsDiffer) {
+    struct Case {
+        const char* text;
+        int primary, secondary;
+        std::size_t entries;
+    };
+    for (const auto& [text, primary, secondary, entries] : {
+             Case{"5", 5, 5, 1},
+             Case{"0@5@", 5, 5, 1},
+             Case{"0@5@2@7@", 5, 7, 2},
+             Case{"0@5@2@5@", 5, 5, 1},
+             Case{"1@5@2@5@", 5, 5, 2},
+         }) {
+        SCOPED_TRACE(text);
+        const auto value = ShiftableValue<int>::Deserialize(text);
+        EXPECT_EQ(value[Primary], primary);
+        EXPECT_EQ(value[Secondary], secondary);
+        EXPECT_EQ(value.Values().size(), entries);
+    }
+}
+
+TEST_F(ShiftTest, AnEditOfAValueNeverSetGivesTheOtherShiftTheDefaultAndAOneShiftMapNeverCollapses) {
+    ShiftableValue<int> unset;
+    unset.ChangeValueForMode(Primary, 3);
+    EXPECT_EQ(unset.Serialize(), "1@3@2@0@");
+
+    Shift::InitializeWithTypes({EShiftType::Day});
+    ShiftableValue<int> single(Primary, 1);
+    single.ChangeValueForMode(Secondary, 1);
+    EXPECT_EQ(single.Values().size(), 2u);
+    EXPECT_FALSE(single.IsEqualTo(ShiftableValue<int>(Primary, 1)));
+}
+
 }  // namespace
 }  // namespace velmora
