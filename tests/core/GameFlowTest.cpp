@@ -8,6 +8,7 @@
 #include "input/InputManager.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
+#include "map/shifts/Shift.h"
 
 namespace velmora {
 namespace {
@@ -67,6 +68,22 @@ TEST(TestPlay, SwapsInterfaceInputAndMusicAndKeepsTheGridAndAutosaveAcrossVisits
         EXPECT_TRUE(GridRenderer::GridEnabled());
         SwitchTo(game, EGameState::ArchitectPlaymode);
         EXPECT_THAT(machine.Files(), Contains(AUTOSAVE));
+    });
+}
+
+TEST(TestPlay, BeginsInTheFirstShiftWithMultiEditOverFromWhereverTheEditorWas) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Shift::AddShiftMode(EShiftType::Night);
+        ASSERT_TRUE(Shift::IsMultiEdit());
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_EQ(Shift::Mode(), EShiftMode::Primary);
+        EXPECT_FALSE(Shift::IsMultiEdit());
+
+        SwitchTo(game, EGameState::Architect);
+        ShowShift(game, EShiftMode::Secondary);
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_EQ(Shift::Mode(), EShiftMode::Primary);
     });
 }
 
