@@ -1,10 +1,12 @@
 #include "core/audio/SoundManager.h"
 #include "core/flow/LoadAssistant.h"
 #include "core/flow/LoadingScreen.h"
+#include "core/flow/MapUploadValidator.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "editor/tools/grid/GridRenderer.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
+#include "harness/Screen.h"
 #include "input/InputManager.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
@@ -84,6 +86,19 @@ TEST(TestPlay, BeginsInTheFirstShiftWithMultiEditOverFromWhereverTheEditorWas) {
         ShowShift(game, EShiftMode::Secondary);
         SwitchTo(game, EGameState::ArchitectPlaymode);
         EXPECT_EQ(Shift::Mode(), EShiftMode::Primary);
+    });
+}
+
+TEST(Validation, OfAMapWithTooFewObjectivesSaysSoAndLeavesTheEditorAsItWas) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Mode editing = CurrentMode();
+        PlaymodeChanger::Instance()->SetPlaymode(EGameState::ArchitectValidation);
+        game.Step(10);
+        EXPECT_TRUE(PlaymodeChanger::IsIn(EGameState::Architect));
+        EXPECT_EQ(CurrentMode(), editing);
+        EXPECT_EQ(TextOf("Pop-up/Title/Label"), Term("EDITOR/TOO_FEW_TITLE").Translation());
+        EXPECT_THAT(Scene::FindComponents<MapUploadValidator>(), testing::IsEmpty());
     });
 }
 
