@@ -1,13 +1,16 @@
 #include "core/audio/SoundManager.h"
 #include "core/flow/LoadAssistant.h"
 #include "core/flow/LoadingScreen.h"
+#include "core/flow/MapUploadValidator.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "editor/tools/grid/GridRenderer.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
+#include "harness/Screen.h"
 #include "input/InputManager.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
+#include "map/shifts/Shift.h"
 
 namespace velmora {
 namespace {
@@ -67,6 +70,35 @@ TEST(TestPlay, SwapsInterfaceInputAndMusicAndKeepsTheGridAndAutosaveAcrossVisits
         EXPECT_TRUE(GridRenderer::GridEnabled());
         SwitchTo(game, EGameState::ArchitectPlaymode);
         EXPECT_THAT(machine.Files(), Contains(AUTOSAVE));
+    });
+}
+
+TEST(TestPlay, BeginsInTheFirstShiftWithMultiEditOverFromWhereverTheEditorWas) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Shift::AddShiftMode(EShiftType::Night);
+        ASSERT_TRUE(Shift::IsMultiEdit());
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_EQ(Shift::Mode(), EShiftMode::Primary);
+        EXPECT_FALSE(Shift::IsMultiEdit());
+
+        SwitchTo(game, EGameState::Architect);
+        ShowShift(game, EShiftMode::Secondary);
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_EQ(Shift::Mode(), EShiftMode::Primary);
+    });
+}
+
+TEST(Validation, OfAMapWithTooFewObjectivesSaysSoAndLeavesTheEditorAsItWas) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Mode editing = CurrentMode();
+        PlaymodeChanger::Instance()->SetPlaymode(EGameState::ArchitectValidation);
+        game.Step(10);
+        EXPECT_TRUE(PlaymodeChanger::IsIn(EGameState::Architect));
+        EXPECT_EQ(CurrentMode(), editing);
+        EXPECT_EQ(TextOf("Pop-up/Title/Label"), Term("EDITOR/TOO_FEW_TITLE").Translation());
+        EXPECT_THAT(Scene::FindComponents<MapUploadValidator>(), testing::IsEmpty());
     });
 }
 

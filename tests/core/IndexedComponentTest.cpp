@@ -14,6 +14,11 @@ public:
         return chest;
     }
 
+    /// What reading a pasted chest does.
+    static void Replaces(int pastedIndex, const Chest* replacement) {
+        _pasteIndexReplacements.Set(pastedIndex, replacement->Index());
+    }
+
 private:
     void OnDestroy() override { DeregisterIndexedComponent(this); }
 };
@@ -35,6 +40,17 @@ TEST_F(IndexedComponentTest, TakesItsSavedSlotOrTheLowestFreeOneButNeverZeroAgai
     EXPECT_EQ(Chest::GetComponentByIndex(2, false), successor);
     EXPECT_EQ(Chest::Make()->Index(), 1);
     EXPECT_EQ(Chest::Make()->Index(), 3);
+}
+
+TEST_F(IndexedComponentTest, NamedInAPastedRecordIsFoundOnlyThroughItsReplacement) {
+    const Chest* original = Chest::Make(5);
+    const Chest* pasted = Chest::Make(9);
+    EXPECT_EQ(Chest::GetComponentByIndex(5, true), nullptr);
+    Chest::Replaces(5, pasted);
+    EXPECT_EQ(Chest::GetComponentByIndex(5, true), pasted);
+    EXPECT_EQ(Chest::GetComponentByIndex(5, false), original);
+    Chest::FlushReplacements();
+    EXPECT_EQ(Chest::GetComponentByIndex(5, true), nullptr);
 }
 
 TEST(OverridableEventTest, KeepsItsBaseListenersThroughAnOverride) {

@@ -7,6 +7,7 @@
 #include "core/storage/OptionKeys.h"
 #include "core/storage/PlaytimeTracker.h"
 #include "core/storage/SaveData.h"
+#include "engine/assets/Assets.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/gui/graphics/Text.h"
 #include "harness/Journey.h"
@@ -50,6 +51,19 @@ TEST(StartUp, ShowsARisingBarAndItsStepsAndThenTheMainMenu) {
         const std::string settings = machine.Read(SETTINGS);
         EXPECT_EQ(std::ranges::count(settings, '\n'), 4);
         EXPECT_THAT(settings, HasSubstr("0;0.5%2;0.5%1;0.5%5;0.5%6;0.5%"));
+    });
+}
+
+TEST(StartUp, ThatAnotherSceneBringsAlongDoesNotRunAgain) {
+    Play([](Journey& game) {
+        game.StepSeconds(SaveData::SAVE_DELAY + 1);
+        SaveData::SetFloat(ESliderOptions::MasterVolume, 0.2f);
+        Assets::Require<Template>("scenes/boot/start-up")->Instantiate();
+        game.Step(10);
+        EXPECT_THAT(Scene::FindComponents<GameInit>(ESearch::IncludeInactive), testing::SizeIs(1));
+        EXPECT_FALSE(LoadingScreen::IsOpen());
+        EXPECT_EQ(SaveData::GetFloat(ESliderOptions::MasterVolume), 0.2f);
+        EXPECT_TRUE(Scene::Find("Main Menu"));
     });
 }
 

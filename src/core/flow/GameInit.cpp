@@ -77,6 +77,22 @@ void GameInit::Describe(Fields<GameInit>& fields) {
         .Add("_loadingProgressTerms", &GameInit::_loadingProgressTerms);
 }
 
+void GameInit::SetWindowToLoad(AssetRef<Template> window) {
+    if (!_instance) {
+        return Log::PostLog(ESeverity::Warning,
+                            "GameInit.SetWindowToLoad :: No start-up component is available, not setting the window");
+    }
+    _instance->_windowToLoadUponCompletion = std::move(window);
+}
+
+void GameInit::SetSceneToLoad(ESceneType scene) {
+    if (!_instance) {
+        return Log::PostLog(ESeverity::Warning,
+                            "GameInit.SetSceneToLoad :: No start-up component is available, not setting the scene");
+    }
+    _instance->_sceneToLoad = scene;
+}
+
 void GameInit::OnCreate() {
     if (_initialized) return Object().Destroy();
     Object().KeepAcrossScenes();
@@ -156,7 +172,6 @@ Routine GameInit::LoadDatabases() {
 Routine GameInit::StartServices() {
     _currentStep = EStep::StaticInitializers;
     Shift::Init({EShiftMode::Primary}, EShiftMode::Primary, {EShiftType::Day});
-    LoadAssistant::OnLoadingStartedEvent.Subscribe(&UIWindow::ClearWindows);
     SavedMaps::LoadSavedMaps(false);
     SavedMaps::LoadSavedMaps(true);
 

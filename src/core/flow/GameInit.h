@@ -44,11 +44,10 @@ public:
     /// Whether the program is ending, and what is destroyed need not tidy up.
     static bool IsInShutdown() { return _isInShutdown; }
 
-    static void SetWindowToLoad(AssetRef<Template> window) {
-        _instance->_windowToLoadUponCompletion = std::move(window);
-    }
+    /// The window that opens once the first scene is up.
+    static void SetWindowToLoad(AssetRef<Template> window);
     /// Only noted: the boot scene decides which scene follows it.
-    static void SetSceneToLoad(ESceneType scene) { _instance->_sceneToLoad = scene; }
+    static void SetSceneToLoad(ESceneType scene);
     void FinishGameInit() { _currentStep = EInitializationStep::Finished; }
 
 private:

@@ -128,6 +128,7 @@ void PlaymodeChanger::ApplyInputMode() const {
 
 void PlaymodeChanger::ApplyShift() const {
     const std::vector<EShiftMode>& modes = Shift::ShiftModes();
+    if (modes.empty()) return;
     const bool exists = std::ranges::find(modes, ShiftModeToEnterInPlaymode) != modes.end();
     const EShiftMode target = exists ? ShiftModeToEnterInPlaymode : modes.front();
     if (Shift::Mode() != target || Shift::IsMultiEdit()) Shift::ShiftTo(target, _delayToShift, _delayToShiftEnd);
