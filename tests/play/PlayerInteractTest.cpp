@@ -1,6 +1,7 @@
 #include "characters/containers/ContainerSub.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "harness/Maps.h"
 #include "input/pointer/CursorManager.h"
 #include "map/entities/Entity.h"
@@ -66,6 +67,34 @@ TEST(PlayerInteract, ClicksTheFrontThingUnlessItYieldsOrAnObjectiveIsBehindIt) {
         expectEveryDeviceToReach(BACK);
         game.Make(R"({"Rect": {}, "Image": {}})", UIAssistant::CanvasObject());
         expectEveryDeviceToReach(NEITHER);
+    });
+}
+
+TEST(PlayerInteract, BareGroundAnswersWithItsEffectWhereTheInterfaceDidNotTakeThePress) {
+    Play([](Journey& game) {
+        const Stack stack(game);
+        const Vec2 ground{-3, -2};
+        // Over the interface the press carries no point on the map, and so no effect may play anywhere.
+        const auto effectsWithin = [](Vec2 centre, float reach) {
+            return std::ranges::count_if(Scene::FindComponents<ParticleSystem>(), [&](const ParticleSystem* effect) {
+                return effect->IsAlive() && glm::distance(Vec2(effect->Object().Position()), centre) < reach;
+            });
+        };
+        const auto expectEveryDeviceToRaise = [&](bool raises) {
+            for (const auto& press : std::initializer_list<std::function<void(Vec2)>>{
+                     [&](Vec2 point) { game.player.Click(point); }, [&](Vec2 point) { game.player.Tap(point); },
+                     [&](Vec2 point) { game.player.PenTap(point); }}) {
+                game.StepUntil([&] { return effectsWithin({}, 1000) == 0; }, 10);
+                press(Camera::Main()->WorldToScreen(ground));
+                game.Step(2);
+                EXPECT_EQ(effectsWithin(ground, 1) > 0, raises);
+                EXPECT_EQ(effectsWithin({}, 1000) > 0, raises);
+            }
+            EXPECT_EQ(stack.TakeClicks(), NEITHER);
+        };
+        expectEveryDeviceToRaise(true);
+        game.Make(R"({"Rect": {}, "Image": {}})", UIAssistant::CanvasObject());
+        expectEveryDeviceToRaise(false);
     });
 }
 
