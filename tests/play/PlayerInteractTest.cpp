@@ -133,6 +133,26 @@ TEST(PlayerInteract, OneTapOpensAContainerOnceAndTwoFingersOnlyZoom) {
     });
 }
 
+TEST(PointerLook, ComesBackToWhatIsUnderThePointerWhenTheMapIsLetGo) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref<Entity> chest = Place(game, "chest");
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        const auto look = [] { return CursorManager::Instance()->CursorMode(); };
+        const Vec2 point = ScreenPointOn(chest);
+        game.player.MoveTo(point);
+        ASSERT_EQ(look(), EDynamicCursorMode::CursorContainer);
+
+        game.player.MouseDown(EMouseButton::Right);
+        game.player.MoveTo(point + Vec2(80, 0));
+        game.StepSeconds(0.5f);
+        EXPECT_EQ(look(), EDynamicCursorMode::CursorGrab);
+        game.player.MouseUp(EMouseButton::Right);
+        game.Step(2);
+        EXPECT_EQ(look(), EDynamicCursorMode::CursorContainer);
+    });
+}
+
 TEST(PlayerInteract, NothingIsClickedWhileTheMapShifts) {
     Play([](Journey& game) {
         const Stack stack(game);
