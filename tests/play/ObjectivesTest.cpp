@@ -2,10 +2,12 @@
 #include "core/storage/SaveData.h"
 #include "editor/tools/history/TrackedAction.h"
 #include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/gui/graphics/Graphic.h"
 #include "engine/render/Camera.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
+#include "map/rendering/IIndividuallyRecolourable.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "map/shifts/EnabledByShiftSub.h"
 #include "play/Campaign.h"
@@ -159,6 +161,31 @@ TEST(FindWindow, ClosedDuringAFlightHandsTheCameraBack) {
         game.StepSeconds(0.3f);
         EXPECT_EQ(CameraController::Instance()->MoveState(), ECameraMoveState::Inactive);
         EXPECT_THAT(ArchitectSelector::AllSelectedObjects(), IsEmpty());
+    });
+}
+
+TEST(ObjectiveList, DrawsAThingAgainThatWasRecolouredSinceTheLastTestPlay) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref<Entity> barrel = Place(game, "barrel", {0, 0});
+        MakeObjective(barrel, "Round");
+        const auto tints = [] {
+            std::vector<Colour> tints;
+            const SceneObject& picture = *Scene::Find("Play UI/Strip/Content")->Child(0)->Find("Picture");
+            for (const Graphic* part : picture.GetComponentsBelow<Graphic>(ESearch::IncludeInactive)) {
+                if (&part->Object() != &picture) tints.push_back(part->Tint());
+            }
+            return tints;
+        };
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        const std::vector<Colour> before = tints();
+        ASSERT_FALSE(before.empty());
+
+        SwitchTo(game, EGameState::Architect);
+        auto* look = barrel->RequireComponent<IIndividuallyRecolourable>();
+        look->SetColourFor(look->GetColourGroups().front(), Colour::BLACK);
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_NE(tints(), before);
     });
 }
 

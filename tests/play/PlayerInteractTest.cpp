@@ -1,6 +1,7 @@
 #include "characters/containers/ContainerSub.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "harness/Maps.h"
 #include "input/pointer/CursorManager.h"
 #include "map/entities/Entity.h"
@@ -69,6 +70,34 @@ TEST(PlayerInteract, ClicksTheFrontThingUnlessItYieldsOrAnObjectiveIsBehindIt) {
     });
 }
 
+TEST(PlayerInteract, BareGroundAnswersWithItsEffectWhereTheInterfaceDidNotTakeThePress) {
+    Play([](Journey& game) {
+        const Stack stack(game);
+        const Vec2 ground{-3, -2};
+        // Over the interface the press carries no point on the map, and so no effect may play anywhere.
+        const auto effectsWithin = [](Vec2 centre, float reach) {
+            return std::ranges::count_if(Scene::FindComponents<ParticleSystem>(), [&](const ParticleSystem* effect) {
+                return effect->IsAlive() && glm::distance(Vec2(effect->Object().Position()), centre) < reach;
+            });
+        };
+        const auto expectEveryDeviceToRaise = [&](bool raises) {
+            for (const auto& press : std::initializer_list<std::function<void(Vec2)>>{
+                     [&](Vec2 point) { game.player.Click(point); }, [&](Vec2 point) { game.player.Tap(point); },
+                     [&](Vec2 point) { game.player.PenTap(point); }}) {
+                game.StepUntil([&] { return effectsWithin({}, 1000) == 0; }, 10);
+                press(Camera::Main()->WorldToScreen(ground));
+                game.Step(2);
+                EXPECT_EQ(effectsWithin(ground, 1) > 0, raises);
+                EXPECT_EQ(effectsWithin({}, 1000) > 0, raises);
+            }
+            EXPECT_EQ(stack.TakeClicks(), NEITHER);
+        };
+        expectEveryDeviceToRaise(true);
+        game.Make(R"({"Rect": {}, "Image": {}})", UIAssistant::CanvasObject());
+        expectEveryDeviceToRaise(false);
+    });
+}
+
 TEST(PlayerInteract, TheGamepadsCursorClicksWhatIsUnderItAndBringsItsOwnPrompt) {
     Play([](Journey& game) {
         const Stack stack(game);
@@ -101,6 +130,26 @@ TEST(PlayerInteract, OneTapOpensAContainerOnceAndTwoFingersOnlyZoom) {
         game.StepSeconds(1);
         EXPECT_GT(Camera::Main()->Size(), size);
         EXPECT_EQ(state(), EContainerState::Open);
+    });
+}
+
+TEST(PointerLook, ComesBackToWhatIsUnderThePointerWhenTheMapIsLetGo) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref<Entity> chest = Place(game, "chest");
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        const auto look = [] { return CursorManager::Instance()->CursorMode(); };
+        const Vec2 point = ScreenPointOn(chest);
+        game.player.MoveTo(point);
+        ASSERT_EQ(look(), EDynamicCursorMode::CursorContainer);
+
+        game.player.MouseDown(EMouseButton::Right);
+        game.player.MoveTo(point + Vec2(80, 0));
+        game.StepSeconds(0.5f);
+        EXPECT_EQ(look(), EDynamicCursorMode::CursorGrab);
+        game.player.MouseUp(EMouseButton::Right);
+        game.Step(2);
+        EXPECT_EQ(look(), EDynamicCursorMode::CursorContainer);
     });
 }
 
