@@ -2,6 +2,7 @@
 #include "core/flow/PlaymodeChanger.h"
 #include "core/storage/OptionKeys.h"
 #include "core/storage/SaveData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/gui/controls/Dropdown.h"
 #include "engine/gui/controls/Slider.h"
 #include "engine/gui/events/GuiSelection.h"
@@ -78,6 +79,24 @@ TEST(MainMenu, KeepsItsButtonsWithinReachFromNarrowToWideScreens) {
             game.StepSeconds(1);
             game.Screenshot(fmt::format("main-menu-{}", name));
         }
+    });
+}
+
+TEST(Sounds, AButtonSoundsWhenThePointerComesAndASettingWhenItIsClicked) {
+    Play([](Journey& game) {
+        const Ref<AudioSource> source = SoundManager::UIEffectsSource();
+        ASSERT_TRUE(source);
+        const auto quietThenHeard = [&](const auto& act) {
+            game.StepUntil([&] { return !source->IsPlaying(); });
+            act();
+            game.Step();
+            return source->IsPlaying();
+        };
+        EXPECT_TRUE(quietThenHeard([&] { game.player.MoveTo("Credits"); }));
+        Click(game, "Settings");
+        game.player.MoveTo("Tooltips/Toggle");
+        EXPECT_TRUE(quietThenHeard([&] { game.player.Click("Tooltips/Toggle"); }));
+        EXPECT_FALSE(quietThenHeard([] {}));
     });
 }
 

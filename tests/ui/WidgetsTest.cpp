@@ -2,10 +2,13 @@
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/gui/graphics/Mask.h"
 #include "engine/gui/graphics/Text.h"
 #include "ui/InterfaceTest.h"
 #include "ui/decorations/HiddenLoadingTexture.h"
 #include "ui/decorations/SpinAroundPivot.h"
+#include "ui/decorations/TimedDecorations.h"
+#include "ui/text/TextHelpers.h"
 #include "ui/text/TextSizing.h"
 #include "ui/tooltips/UITooltipAttachment.h"
 #include "ui/tweens/MotionTweens.h"
@@ -129,6 +132,43 @@ TEST_F(Widgets, TextSizedBoxesKeepTheirLimitsAndMatchTheLargest) {
     EXPECT_EQ(The<Rect>("Short").Size(), The<Rect>("Long").Size());
     EXPECT_GT(The<Rect>("Long").Size().x, 150);
     EXPECT_LE(The<Rect>("Long").Size().x, 200);
+}
+
+TEST_F(Widgets, ARowThatIsTooLargeShrinksAsAWholeAndOneThatFitsStays) {
+    Show(R"({"name": "Big", "UniformlyResizeChildren": {}, "children": [
+        {"name": "Wide", "Rect": {"anchor": "Centre", "size": [222, 146], "position": [40, 20]}},
+        {"name": "Square", "Rect": {"anchor": "Centre", "size": 100}}]})");
+    Show(
+        R"({"UniformlyResizeChildren": {}, "children": [{"name": "Small", "Rect": {"anchor": "Centre", "size": [100, 140]}}]})");
+    EXPECT_EQ(The<Rect>("Big/Wide").Size(), Vec2(111, 73));
+    EXPECT_EQ(The<Rect>("Big/Wide").AnchoredPosition(), Vec2(20, 10));
+    EXPECT_EQ(The<Rect>("Big/Square").Size(), Vec2(50, 50));
+    EXPECT_EQ(The<Rect>("Small").Size(), Vec2(100, 140));
+}
+
+TEST_F(Widgets, AnEmptyTextIsMaskedAndOneWithWordsIsNot) {
+    Show(
+        R"({"name": "Box", "Mask": {}, "children": [{"name": "Words", "Text": {"text": "Hi"}, "MaskWhenTextIsEmpty": {"text": ".", "mask2D": "Box"}}]})");
+    Mask& mask = The<Mask>("Box");
+    The<Text>("Words").SetText("");
+    Step();
+    EXPECT_TRUE(mask.IsEnabled());
+    The<Text>("Words").SetText("Typed");
+    Step();
+    EXPECT_FALSE(mask.IsEnabled());
+}
+
+TEST_F(Widgets, AFadingTextIsHalfWayAtHalfTimeAndThenStays) {
+    Show(R"({"name": "Fading", "Text": {"text": "The end"}, "FadeInText": {"_onStart": true, "_duration": 4}})");
+    EXPECT_NEAR(The<Text>("Fading").Tint().a, 0, 0.02);
+    StepSeconds(2);
+    EXPECT_NEAR(The<Text>("Fading").Tint().a, 0.5, 0.02);
+    StepSeconds(2.1f);
+    EXPECT_EQ(The<Text>("Fading").Tint().a, 1);
+    The<FadeInText>("Fading").StopFade();
+    The<Text>("Fading").SetAlpha(0.3f);
+    StepSeconds(1);
+    EXPECT_EQ(The<Text>("Fading").Tint().a, 0.3f);
 }
 
 TEST_F(Widgets, ASpinnerPassesThroughItsPhasesAndCarriesTimeOver) {

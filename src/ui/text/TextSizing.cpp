@@ -79,10 +79,11 @@ void UniformlyResizeChildren::Resize() {
         excess = std::max({excess, size.x / _widthLimit, size.y / _heightLimit});
     }
     if (excess <= 1) return;
+    // A rectangle's place is its anchored position, which the layout would otherwise put back.
     for (SceneObject* child : Object().Children()) {
-        const Vec3 position = child->LocalPosition();
-        Rect::Of(*child).SetSize(Rect::Of(*child).Size() / excess);
-        child->SetLocalPosition(position / excess);
+        Rect& rect = Rect::Of(*child);
+        rect.SetSize(rect.Size() / excess);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() / excess);
     }
 }
 

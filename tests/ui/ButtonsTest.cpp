@@ -1,0 +1,55 @@
+#include "engine/scene/Scene.h"
+#include "harness/Maps.h"
+#include "map/shifts/Shift.h"
+#include "ui/UIButton.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float SHIFT_SECONDS = 0.5f;
+
+UIButton& ButtonAt(std::string_view path) {
+    return *Ref(Ref(Scene::Find(path))->GetComponent<UIButton>());
+}
+
+/// Starts a shift and returns in its middle.
+void StartShift(Journey& game, EShiftMode mode) {
+    game.StepUntil([] { return !Shift::IsShifting(); });
+    Shift::ShiftTo(mode, SHIFT_SECONDS, SHIFT_SECONDS);
+    game.StepSeconds(SHIFT_SECONDS);
+    ASSERT_TRUE(Shift::IsShifting());
+}
+
+void EndShift(Journey& game) {
+    game.StepUntil([] { return !Shift::IsShifting(); });
+    game.Step(2);
+}
+
+TEST(Buttons, GreyOutDuringAShiftInPlayOnlyAndComeBackAsTheyWere) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Shift::AddShiftMode(EShiftMode::Secondary, EShiftType::Night);
+        UIButton& save = ButtonAt("File Bar/Save");
+        StartShift(game, EShiftMode::Secondary);
+        EXPECT_TRUE(save.IsInteractable());
+        EndShift(game);
+        EXPECT_TRUE(save.IsInteractable());
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        UIButton& menu = ButtonAt("Ways Out/Menu");
+        UIButton& reveal = ButtonAt("Reveal");
+        reveal.SetInteractable(false);
+        StartShift(game, EShiftMode::Primary);
+        EXPECT_FALSE(menu.IsInteractable());
+        // A second start in the middle must not take the greyed look for the one to restore.
+        Shift::Instance().OnPreShift.Raise(EShiftMode::Primary, EShiftMode::Secondary);
+        EndShift(game);
+        EXPECT_TRUE(menu.IsInteractable());
+        EXPECT_FALSE(reveal.IsInteractable());
+    });
+}
+
+}  // namespace
+
+}  // namespace velmora
