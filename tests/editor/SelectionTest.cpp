@@ -118,9 +118,18 @@ TEST(ButtonConditions, FollowTheSelectionTheInputAndTheWindows) {
         editor.Settle();
         EXPECT_TRUE(usable("When Selected"));
         EXPECT_FALSE(usable("When One Character"));
-        editor.player.Click(editor.OnScreen({0, 5}));
+        EXPECT_FALSE(IsUsable("Selection Tools/Flip"));
+        // What is let go of one at a time counts as gone, though it is still a member while that is announced.
+        editor.player.Click(ScreenPointOn(barrel), EKey::LeftCtrl);
         editor.Settle();
+        EXPECT_TRUE(usable("When One Character"));
+        EXPECT_TRUE(IsUsable("Selection Tools/Flip"));
+        editor.player.Click(ScreenPointOn(lady), EKey::LeftCtrl);
+        editor.Settle();
+        EXPECT_THAT(editor.Selected(), IsEmpty());
         EXPECT_FALSE(usable("When Selected"));
+        for (const char* tool : {"Copy", "Cut", "Delete", "Mirror", "Flip", "Save As Preset", "Inspect"})
+            EXPECT_FALSE(IsUsable("Selection Tools/" + std::string(tool))) << tool;
 
         // It looks again at the next change of the selection, which in play only code can make.
         editor.Click("Test Play");
