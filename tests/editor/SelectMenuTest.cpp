@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/scene/Routines.h"
+#include "engine/text/Localisation.h"
 #include "map/effects/LightSub.h"
 #include "map/files/CurrentMapData.h"
 #include "map/movement/MovableSub.h"
@@ -41,6 +42,9 @@ TEST(SelectMenu, OffersWhatSuitsTheSelection) {
         editor.Select(lamp);
         EXPECT_THAT(ShownGroups(), ElementsAre("Colour Group", "Light Group", "Layer Group", "Objective Group"));
         EXPECT_EQ(TextOf("Selected Name"), "Gas lamp");
+        Localisation::SetLanguage(1);
+        EXPECT_EQ(TextOf("Selected Name"), "Farola de gas");
+        Localisation::SetLanguage(0);
         editor.Click("Switch Light");
         EXPECT_FALSE(lamp->GetComponent<LightSub>()->IsALightEnabled());
 

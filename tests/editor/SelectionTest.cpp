@@ -1,10 +1,13 @@
 #include "EditorSupport.h"
+#include "core/flow/PlaymodeChanger.h"
 #include "core/storage/OptionKeys.h"
 #include "core/storage/SaveData.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/render/LineRenderer.h"
 #include "map/rendering/IRendererTouchpoint.h"
+#include "ui/UIAssistant.h"
+#include "ui/UIButton.h"
 
 namespace velmora {
 namespace {
@@ -87,6 +90,60 @@ TEST(Grid, HidesInPlayAndIsRememberedAfterLeavingFromThere) {
         const Editor editor(game);
         EXPECT_TRUE(linesShow());
         EXPECT_TRUE(ArchitectGrid::IsSnappingEnabled());
+    });
+}
+
+TEST(ButtonConditions, FollowTheSelectionTheInputAndTheWindows) {
+    Edit([](Editor& editor) {
+        editor.game.Make(R"({"name": "Conditions", "Rect": {"position": [4000, 0]}, "children": [
+            {"name": "When Selected", "include": "widgets/button", "InteractableWhenSelected": {}},
+            {"name": "When One Character", "include": "widgets/button", "InteractableWhenSkinSub": {}},
+            {"name": "When Editing", "include": "widgets/button", "InteractableWhenInArchitect": {}},
+            {"name": "After Windows", "include": "widgets/button", "InteractableWhenNoOpenWindows": {}}]})",
+                         UIAssistant::CanvasObject());
+        const auto button = [](std::string_view name) {
+            return Scene::Find("Conditions/" + std::string(name))->GetComponent<UIButton>();
+        };
+        const auto usable = [&](std::string_view name) { return button(name)->IsInteractable(); };
+        EXPECT_FALSE(usable("When Selected"));
+        EXPECT_FALSE(usable("When One Character"));
+        EXPECT_TRUE(usable("When Editing"));
+
+        const Ref<Entity> lady = Place(editor.game, "lady", {-2, 0});
+        const Ref<Entity> barrel = Place(editor.game, "barrel", {2, 0});
+        editor.Select(lady);
+        EXPECT_TRUE(usable("When Selected"));
+        EXPECT_TRUE(usable("When One Character"));
+        editor.player.Click(ScreenPointOn(barrel), EKey::LeftShift);
+        editor.Settle();
+        EXPECT_TRUE(usable("When Selected"));
+        EXPECT_FALSE(usable("When One Character"));
+        EXPECT_FALSE(IsUsable("Selection Tools/Flip"));
+        // What is let go of one at a time counts as gone, though it is still a member while that is announced.
+        editor.player.Click(ScreenPointOn(barrel), EKey::LeftCtrl);
+        editor.Settle();
+        EXPECT_TRUE(usable("When One Character"));
+        EXPECT_TRUE(IsUsable("Selection Tools/Flip"));
+        editor.player.Click(ScreenPointOn(lady), EKey::LeftCtrl);
+        editor.Settle();
+        EXPECT_THAT(editor.Selected(), IsEmpty());
+        EXPECT_FALSE(usable("When Selected"));
+        for (const char* tool : {"Copy", "Cut", "Delete", "Mirror", "Flip", "Save As Preset", "Inspect"})
+            EXPECT_FALSE(IsUsable("Selection Tools/" + std::string(tool))) << tool;
+
+        // It looks again at the next change of the selection, which in play only code can make.
+        editor.Click("Test Play");
+        ArchitectSelector::DeselectAllObjects();
+        EXPECT_FALSE(usable("When Editing"));
+        SwitchTo(editor.game, EGameState::Architect);
+        editor.Select(barrel);
+        EXPECT_TRUE(usable("When Editing"));
+
+        editor.Click("Choose Music");
+        button("After Windows")->SetInteractable(false);
+        editor.player.Press(EKey::Escape);
+        editor.Settle();
+        EXPECT_TRUE(usable("After Windows"));
     });
 }
 

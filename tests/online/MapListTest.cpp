@@ -94,6 +94,39 @@ TEST_F(MapList, PlainPickerNamesTheChosenMap) {
     });
 }
 
+TEST_F(MapList, ListMadeElsewhereLendsTheChosenMapToItsButtons) {
+    maker.Play([](Journey& game) {
+        BuildMap(game, "");
+        Save("", "Chosen");
+        CurrentMapData::SetMapName("Other");
+        game.Make(R"({"name": "Picker", "Rect": {"size": [900, 700]},
+            "SetLoadButtonsState": {"_editButton": "Open", "_deleteButton": "Remove", "_playButton": "Try", "_folderDropDown": "Folders"},
+            "children": [
+              {"name": "Folders", "include": "widgets/dropdown", "Dropdown": {"options": ["Here", "There"]}, "Rect": {"position": [0, 250]}},
+              {"include": "windows/load-map/entry", "Rect": {"anchor": "Centre", "size": [400, 72]}},
+              {"name": "Open", "include": "windows/load-map/open-button",
+               "with": {"term": "MAP_LIST/EDIT", "title": "MAP_LIST/TITLE", "text": "MAP_LIST/LOAD"}},
+              {"name": "Try", "include": "windows/load-map/open-button", "Rect": {"position": [-266, 0]},
+               "with": {"term": "UI/PLAY", "state": "ArchitectPlaymode", "title": "MAP_LIST/PLAY_TITLE", "text": "MAP_LIST/PLAY"}},
+              {"name": "Remove", "include": "widgets/button", "with": {"term": "UI/DELETE"}, "Rect": {"anchor": "BottomLeft"}}]})",
+                  UIAssistant::CanvasObject());
+        Scene::FindComponents<MapInfo>().at(0)->LinkMapInfo("Chosen", MapSerializer::GetSavedMapPath(false), "");
+        Settle(game);
+        const auto usable = [] {
+            return std::vector{IsUsable("Picker/Open"), IsUsable("Picker/Try"), IsUsable("Picker/Remove")};
+        };
+        EXPECT_THAT(usable(), Each(false));
+        Press(game, "Picker/Map Entry");
+        EXPECT_THAT(usable(), Each(true));
+        Press(game, "Picker/Open");
+        Answer(game, "Load map");
+        game.WaitUntilLoaded();
+        EXPECT_EQ(CurrentMapData::MapName(), "Chosen");
+        Choose(game, "Picker/Folders", "There");
+        EXPECT_THAT(usable(), Each(false));
+    });
+}
+
 TEST_F(MapList, OpensAPublishedMapInPlaceOfTheOpenOneOrLeavesThatAlone) {
     maker.Play([&](Journey& game) {
         SignUp(game, "MapMaker");

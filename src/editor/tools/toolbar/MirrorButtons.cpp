@@ -80,10 +80,12 @@ void FlipButton::OnPressed() {
     ActionTracker::Perform(std::move(actions));
 }
 
-bool FlipButton::IsAvailable() const {
+bool FlipButton::IsAvailableWithout(Selectable* leaving) const {
     const auto& selection = ArchitectSelector::AllSelectedObjects();
-    const auto isCharacter = [](const Ref<Selectable>& member) { return member->GetComponent<SkinSub>() != nullptr; };
-    return !selection.empty() && std::all_of(selection.begin(), selection.end(), isCharacter);
+    const auto isCharacter = [=](const Ref<Selectable>& member) {
+        return member == leaving || member->GetComponent<SkinSub>() != nullptr;
+    };
+    return MembersStaying(leaving) > 0 && std::all_of(selection.begin(), selection.end(), isCharacter);
 }
 
 }  // namespace velmora

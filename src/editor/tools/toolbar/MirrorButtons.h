@@ -18,7 +18,7 @@ public:
     void OnPressed() override;
 
 private:
-    bool IsAvailable() const override;
+    bool IsAvailableWithout(Selectable* leaving) const override;
 };
 
 }  // namespace velmora

@@ -4,13 +4,14 @@
 
 namespace velmora {
 
-void SelectionButton::OnCreate() {
-    RefreshOn(ArchitectSelector::OnObjectSelected, ArchitectSelector::OnObjectDeselected,
-              ArchitectSelector::OnAllObjectsDeselected);
+std::size_t MembersStaying(Selectable* leaving) {
+    const ArchitectSelector::Selection& members = ArchitectSelector::AllSelectedObjects();
+    return members.size() - (leaving && members.Contains(leaving) ? 1 : 0);
 }
 
-bool SelectionButton::IsAvailable() const {
-    return !ArchitectSelector::AllSelectedObjects().empty();
+void SelectionButton::OnCreate() {
+    RefreshOn(ArchitectSelector::OnObjectSelected, ArchitectSelector::OnAllObjectsDeselected);
+    ArchitectSelector::OnObjectDeselected.Subscribe(this, &SelectionButton::RefreshWithout);
 }
 
 }  // namespace velmora
