@@ -1,6 +1,8 @@
 #include "characters/CharactersTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/light/Light.h"
 #include "map/effects/LightSub.h"
+#include "map/effects/VFXSub.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/shifts/DistributeShifts.h"
 #include "play/objectives/Objective.h"
@@ -230,6 +232,32 @@ TEST(Container, WithLightsIsLitOnlyWhileClosedAndTheyAnswerNoClickOfTheirOwn) {
         EXPECT_FALSE(lights.IsVisiblyInteractable(false));
         lights.OnClick();
         EXPECT_FALSE(lights.IsALightEnabled());
+    });
+}
+
+TEST(Container, HidesTheLightEffectAndSoundOfWhatItHoldsAndGivesThemBackInStep) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> tent = Place(game, "tent");
+        SetAll(tent, Open);
+        const Ref<Entity> fire = Drop(game, "campfire", {0, 0.3f});
+        const auto* effect = &Get<VFXSub>(fire);
+        const auto* sound = &Get<AudioSource>(fire);
+        ASSERT_TRUE(sound->IsPlaying());
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_FALSE(IsInSight(fire));
+        EXPECT_FALSE(effect->ParticleObject()->IsActive());
+        EXPECT_FALSE(sound->IsPlaying());
+
+        ClickAt(game, {0, 0.7f});
+        EXPECT_TRUE(IsInSight(fire));
+        EXPECT_TRUE(effect->ParticleObject()->IsActive());
+        EXPECT_TRUE(sound->IsPlaying());
+        game.player.Click(ScreenPointOn(fire));
+        game.Step(2);
+        EXPECT_FALSE(Get<LightSub>(fire).IsALightEnabled());
+        EXPECT_FALSE(sound->IsPlaying());
     });
 }
 

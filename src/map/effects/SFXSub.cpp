@@ -26,6 +26,12 @@ void SFXSub::OnStart() {
     if (_isContinuous && _audioSource) PrepareContinuousSource();
 }
 
+// A closed container hides what it holds, which silences its source. Once seen again, a loop that was left playing
+// plays on, so that the next click still stops it.
+void SFXSub::OnEnable() {
+    if (_isContinuous && _isPlaying && _audioSource && !_audioSource->IsPlaying()) _audioSource->Play();
+}
+
 std::string SFXSub::Serialize(ESerializationType) {
     std::string text = Join(VARIABLE_SEPARATOR, _isContinuous, "");
     if (_isContinuous) text += Join(VARIABLE_SEPARATOR, _isPlaying, _maxDistance, "");

@@ -28,6 +28,7 @@ public:
 private:
     void OnCreate() override { _audioSource = GetComponent<AudioSource>(); }
     void OnStart() override;
+    void OnEnable() override;
 
     void PrepareContinuousSource();
     void ManageContinuousAudioSource(const AssetRef<AudioClip>& clip);
