@@ -199,6 +199,25 @@ TEST(Loops, NearestTheMiddleOfTheScreenIsHeardAboveTheOthers) {
     });
 }
 
+TEST(Loops, AreHeardOnlyInTheShiftsInWhichTheirThingIsSeen) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref fire = Place(game, "campfire", {-4, 0});
+        const AudioSource& sound = *fire->GetComponent<AudioSource>();
+        Shift::AddShiftMode(EShiftType::Night);
+        EditOnly(EShiftMode::Primary);
+        fire->GetComponent<DistributeShifts>()->DistributeDisabledIn(EShiftMode::Secondary);
+        for (const EShiftMode mode : {EShiftMode::Secondary, EShiftMode::Primary}) {
+            Shift::ShiftTo(mode, 0, 0);
+            game.Step(2);
+            EXPECT_EQ(sound.IsPlaying(), mode == EShiftMode::Primary);
+        }
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        game.player.Click(ScreenPointOn(fire));
+        EXPECT_FALSE(sound.IsPlaying());
+    });
+}
+
 TEST(BriefEffects, OfTapsAndFindsAreUsedAgainOrRemoveThemselves) {
     Play([](Journey& game) {
         OpenEditor(game);
