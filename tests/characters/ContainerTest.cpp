@@ -1,4 +1,8 @@
 #include "characters/CharactersTest.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/light/Light.h"
+#include "map/effects/LightSub.h"
+#include "map/effects/VFXSub.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/shifts/DistributeShifts.h"
 #include "play/objectives/Objective.h"
@@ -198,6 +202,62 @@ TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
         EXPECT_THAT(Get<ContainerSpriteSub>(old).Serialize(MAP),
                     StartsWith("1;1%1;1|1|1|1;2;1|0|0|1;%;0@a@0|0|0@1@;0@a@0|0|0@2@;0@a@0|0|0@2@%"));
         EXPECT_THAT(Get<ContainerSub>(old).Serialize(MAP), StartsWith("0|0;1|0;1|1;@2;2@@@0;0|0;2|0;2|2;>%"));
+    });
+}
+
+TEST(Container, WithLightsIsLitOnlyWhileClosedAndTheyAnswerNoClickOfTheirOwn) {
+    Edit([](Editor& editor) {
+        const auto light = [](bool isOn) {
+            return fmt::format("3;1|0.9|0.7|1;0|0.5;1.2;{:d};0;0.5;0.2|1.5;30|60", isOn);
+        };
+        const Ref<Entity> lantern =
+            ReadRecord(editor.game, ContainerRecord({0, 0}, "1;0", "{19>0%" + light(false) + "}"));
+        Shift::AddShiftMode(EShiftType::Night);
+        if (Shift::IsMultiEdit()) Shift::ShiftTo(EShiftMode::Primary, 0, 0);
+        editor.game.Step(2);
+        LightSub& lights = Get<LightSub>(lantern);
+        const auto isLit = [&] { return lantern->GetComponentBelow<Light>()->IsEnabled(); };
+
+        SetAll(lantern, Open);
+        EXPECT_FALSE(lights.IsALightEnabled());
+        SetAll(lantern, Closed);
+        EXPECT_TRUE(isLit());
+        EXPECT_EQ(lights.Serialize(MAP), "0%" + light(true));
+        SetAll(lantern, Closed);
+        EXPECT_TRUE(isLit());
+        SetAll(lantern, Open);
+        EXPECT_FALSE(isLit());
+
+        EXPECT_FALSE(lights.CanBeStateSwitched());
+        EXPECT_FALSE(lights.IsVisiblyInteractable(false));
+        lights.OnClick();
+        EXPECT_FALSE(lights.IsALightEnabled());
+    });
+}
+
+TEST(Container, HidesTheLightEffectAndSoundOfWhatItHoldsAndGivesThemBackInStep) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> tent = Place(game, "tent");
+        SetAll(tent, Open);
+        const Ref<Entity> fire = Drop(game, "campfire", {0, 0.3f});
+        const auto* effect = &Get<VFXSub>(fire);
+        const auto* sound = &Get<AudioSource>(fire);
+        ASSERT_TRUE(sound->IsPlaying());
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_FALSE(IsInSight(fire));
+        EXPECT_FALSE(effect->ParticleObject()->IsActive());
+        EXPECT_FALSE(sound->IsPlaying());
+
+        ClickAt(game, {0, 0.7f});
+        EXPECT_TRUE(IsInSight(fire));
+        EXPECT_TRUE(effect->ParticleObject()->IsActive());
+        EXPECT_TRUE(sound->IsPlaying());
+        game.player.Click(ScreenPointOn(fire));
+        game.Step(2);
+        EXPECT_FALSE(Get<LightSub>(fire).IsALightEnabled());
+        EXPECT_FALSE(sound->IsPlaying());
     });
 }
 

@@ -141,6 +141,28 @@ TEST(Lights, FollowTheirColourGroupAndSkipWhatCannotBeRead) {
     });
 }
 
+TEST(Lights, ThatFollowAColourTakeItInEachShiftAlsoAfterALoad) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref sign = Place(game, "jazz-sign");
+        Shift::AddShiftMode(EShiftType::Night);
+        for (const auto& [mode, colour] : {std::pair(EShiftMode::Primary, Colour{1, 0, 0, 1}),
+                                           std::pair(EShiftMode::Secondary, Colour{0, 0, 1, 1})}) {
+            EditOnly(mode);
+            sign->GetComponent<IIndividuallyRecolourable>()->SetColourFor(EColourGroupType::Primary, colour);
+        }
+        LoadMapText(game, MapSerializer::MapText());
+        for (const EShiftMode mode : {EShiftMode::Secondary, EShiftMode::Primary}) {
+            SCOPED_TRACE(static_cast<int>(mode));
+            Shift::ShiftTo(mode, 0, 0);
+            game.Step(2);
+            const Entity* loaded = EntityAt({0, 0});
+            EXPECT_EQ(loaded->GetComponentBelow<Light>(ESearch::IncludeInactive)->Tint(),
+                      loaded->GetComponent<IIndividuallyRecolourable>()->GetColourFor(EColourGroupType::Primary));
+        }
+    });
+}
+
 TEST(Things, AnswerClicksInPlayAndEndUpWhereTheyStood) {
     Play([](Journey& game) {
         OpenEditor(game);
@@ -174,6 +196,25 @@ TEST(Loops, NearestTheMiddleOfTheScreenIsHeardAboveTheOthers) {
         CameraController::Instance()->OnCameraMove.Raise({7, 0});
         EXPECT_EQ(first->Group(), SoundManager::BackgroundAmbientMixerGroup());
         EXPECT_EQ(second->Group(), SoundManager::AmbientMixerGroup());
+    });
+}
+
+TEST(Loops, AreHeardOnlyInTheShiftsInWhichTheirThingIsSeen) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref fire = Place(game, "campfire", {-4, 0});
+        const AudioSource& sound = *fire->GetComponent<AudioSource>();
+        Shift::AddShiftMode(EShiftType::Night);
+        EditOnly(EShiftMode::Primary);
+        fire->GetComponent<DistributeShifts>()->DistributeDisabledIn(EShiftMode::Secondary);
+        for (const EShiftMode mode : {EShiftMode::Secondary, EShiftMode::Primary}) {
+            Shift::ShiftTo(mode, 0, 0);
+            game.Step(2);
+            EXPECT_EQ(sound.IsPlaying(), mode == EShiftMode::Primary);
+        }
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        game.player.Click(ScreenPointOn(fire));
+        EXPECT_FALSE(sound.IsPlaying());
     });
 }
 

@@ -215,5 +215,34 @@ TEST(BackgroundPainter, KeepsEachShiftsGroundThroughALoadAndDropsWhatIsUnreadabl
     });
 }
 
+TEST(BackgroundPainter, UndoesAStrokeInTheShiftAndModeOfEditingThatItWasPaintedIn) {
+    for (const bool isPaintedInBothShifts : {false, true}) {
+        SCOPED_TRACE(isPaintedInBothShifts);
+        Play([&](Journey& game) {
+            OpenEditor(game);
+            const Ref painter = BackgroundPainter::Instance();
+            Shift::AddShiftMode(EShiftType::Night);
+            if (Shift::IsMultiEdit() != isPaintedInBothShifts) Shift::ShiftTo(EShiftMode::Primary, 0, 0);
+            const std::string blank = painter->Serialize();
+            game.player.MoveTo(Camera::Main()->WorldToScreen({0, 0.2f}));
+            painter->SetCurrentlySelectedColour(2);
+            painter->SetCurrentlyVisitedTilemap(0);
+            game.Step();
+            painter->ConfirmPreview(true, true);
+            painter->Deactivate();
+            const std::string painted = painter->Serialize();
+
+            Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+            if (Shift::IsMultiEdit() == isPaintedInBothShifts) Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+            ActionTracker::Undo();
+            game.Step(5);
+            EXPECT_EQ(painter->Serialize(), blank);
+            ActionTracker::Redo();
+            game.Step(5);
+            EXPECT_EQ(painter->Serialize(), painted);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/assets/MediaDatabases.h"
 #include "core/audio/SoundManager.h"
 #include "core/storage/SerializationHelper.h"
+#include "map/shifts/EnabledByShiftSub.h"
 #include "play/camera/CameraController.h"
 
 namespace velmora {
@@ -23,7 +24,29 @@ void SFXSub::Describe(Fields<SFXSub>& fields) {
 }
 
 void SFXSub::OnStart() {
-    if (_isContinuous && _audioSource) PrepareContinuousSource();
+    if (!_isContinuous || !_audioSource) return;
+    PrepareContinuousSource();
+    auto* visibility = GetComponent<EnabledByShiftSub>();
+    if (!visibility) return;
+    visibility->OnEnabled.Subscribe(this, &SFXSub::PlayOn);
+    visibility->OnDisabled.Subscribe(this, &SFXSub::OnHidden);
+    if (!visibility->IsShown()) OnHidden();
+}
+
+// A closed container hides what it holds, which silences its source.
+void SFXSub::OnEnable() {
+    PlayOn();
+}
+
+// The loop stays marked as playing, so that the next click still stops it.
+void SFXSub::PlayOn() {
+    const auto* visibility = GetComponent<EnabledByShiftSub>();
+    if (visibility && !visibility->IsShown()) return;
+    if (_isContinuous && _isPlaying && _audioSource && !_audioSource->IsPlaying()) _audioSource->Play();
+}
+
+void SFXSub::OnHidden() {
+    if (_audioSource) _audioSource->Stop();
 }
 
 std::string SFXSub::Serialize(ESerializationType) {

@@ -8,7 +8,7 @@
 namespace velmora {
 
 /// An entity's sound: one of its clips on every click, or a loop that clicks start and stop. Of the loops, the one
-/// nearest the middle of the screen is heard above the others.
+/// nearest the middle of the screen is heard above the others, and none is heard where its entity is not to be seen.
 class SFXSub final : public Component, public IEntitySub, public IListenToClick, public IAppearInContextMenu {
 public:
     static void Describe(Fields<SFXSub>& fields);
@@ -28,8 +28,12 @@ public:
 private:
     void OnCreate() override { _audioSource = GetComponent<AudioSource>(); }
     void OnStart() override;
+    void OnEnable() override;
 
     void PrepareContinuousSource();
+    /// Resumes a loop that was left playing, if the entity is seen.
+    void PlayOn();
+    void OnHidden();
     void ManageContinuousAudioSource(const AssetRef<AudioClip>& clip);
     void OnCameraMove();
     void UpdateMixerGroup();
