@@ -3,10 +3,12 @@
 #include "editor/panels/catalogue/AssetPickerEntry.h"
 #include "editor/panels/catalogue/AssetPickerMultiEntry.h"
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/catalogue/FilterText.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
+#include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
 #include "engine/text/Localisation.h"
 #include "map/files/CurrentMapData.h"
@@ -129,6 +131,30 @@ TEST(Catalogue, TagButtonsReplaceEachOtherAndFollowTheLanguage) {
         editor.Click("Tag Row/Animals");
         editor.Click("Eras/Victorian");
         EXPECT_THAT(ShownNames(), SizeIs(Catalogue().Entries().size()));
+    });
+}
+
+TEST(Catalogue, ControlsThatItsFilterNamesShowOrPulseUntilTheFilterLetsGo) {
+    Edit([](Editor& editor) {
+        const SceneObject& presetHint = *Scene::Find("Preset Hint");
+        EXPECT_FALSE(presetHint.IsActiveSelf());
+        editor.Click("Tag Row/Preset");
+        EXPECT_TRUE(presetHint.IsActiveSelf());
+        editor.Click("Tag Row/Preset");
+        EXPECT_FALSE(presetHint.IsActiveSelf());
+
+        const Image& mirror = *Scene::Find("Tool Strip/Mirror")->GetComponent<Image>();
+        const Colour rest = mirror.Tint();
+        const std::string cue = FilterText::FirstWordOf("CueMirror");
+        Catalogue().ApplyFilter(cue, false);
+        editor.game.StepSeconds(1);
+        EXPECT_NE(mirror.Tint(), rest);
+        // Another word is still no reason to stop.
+        editor.Click("Tag Row/Plants");
+        editor.game.StepSeconds(1);
+        EXPECT_NE(mirror.Tint(), rest);
+        Catalogue().RemoveFilter(cue, false);
+        EXPECT_EQ(mirror.Tint(), rest);
     });
 }
 
