@@ -11,6 +11,7 @@
 #include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
 #include "engine/text/Localisation.h"
+#include "map/catalogue/EntityDataCollection.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/TargetingSlots.h"
@@ -232,6 +233,32 @@ TEST(Catalogue, PlayersPresetIsPlacedWithoutItsPictureAndCanBeDeleted) {
         EXPECT_THAT(Entities(), IsEmpty());
     });
     EXPECT_THAT(machine.Files(), Not(Contains(HasSubstr("Rest"))));
+}
+
+TEST(Catalogue, SearchStillFindsThePlayersPresetsBehindOneThatWasDeleted) {
+    Edit([](Editor& editor) {
+        EntityDataCollection& collection = *EntityDataCollection::Instance();
+        const std::string text = collection.PresetEntityData.front()->PresetData;
+        for (const char* name : {"Crate A", "Crate B", "Crate C"}) {
+            collection.AddPresetData(std::make_shared<PresetEntityData>(name, text, AssetRef<Texture>()), true);
+        }
+        collection.RemoveRuntimePresetData("Crate A");
+        const auto shownPresets = [] {
+            std::vector<std::string> names;
+            for (const auto& tile : Catalogue().PlayerPresetEntries()) {
+                if (Rect::Of(tile->Object()).AnchoredPosition().y == 0) names.push_back(tile->DisplayName());
+            }
+            return names;
+        };
+
+        Search(editor, "crate c");
+        EXPECT_THAT(shownPresets(), ElementsAre("Crate C"));
+        editor.Click("Search");
+        editor.player.Press(EKey::LeftCtrl, EKey::A);
+        editor.player.Type("crate");
+        editor.Settle();
+        EXPECT_THAT(shownPresets(), ElementsAre("Crate B", "Crate C"));
+    });
 }
 
 TEST(Catalogue, KeysTypedIntoTheSearchAreNoShortcuts) {
