@@ -3,12 +3,15 @@
 #include "editor/panels/catalogue/AssetPickerEntry.h"
 #include "editor/panels/catalogue/AssetPickerMultiEntry.h"
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/catalogue/FilterText.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
+#include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
 #include "engine/text/Localisation.h"
+#include "map/catalogue/EntityDataCollection.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/TargetingSlots.h"
@@ -132,6 +135,30 @@ TEST(Catalogue, TagButtonsReplaceEachOtherAndFollowTheLanguage) {
     });
 }
 
+TEST(Catalogue, ControlsThatItsFilterNamesShowOrPulseUntilTheFilterLetsGo) {
+    Edit([](Editor& editor) {
+        const SceneObject& presetHint = *Scene::Find("Preset Hint");
+        EXPECT_FALSE(presetHint.IsActiveSelf());
+        editor.Click("Tag Row/Preset");
+        EXPECT_TRUE(presetHint.IsActiveSelf());
+        editor.Click("Tag Row/Preset");
+        EXPECT_FALSE(presetHint.IsActiveSelf());
+
+        const Image& mirror = *Scene::Find("Tool Strip/Mirror")->GetComponent<Image>();
+        const Colour rest = mirror.Tint();
+        const std::string cue = FilterText::FirstWordOf("CueMirror");
+        Catalogue().ApplyFilter(cue, false);
+        editor.game.StepSeconds(1);
+        EXPECT_NE(mirror.Tint(), rest);
+        // Another word is still no reason to stop.
+        editor.Click("Tag Row/Plants");
+        editor.game.StepSeconds(1);
+        EXPECT_NE(mirror.Tint(), rest);
+        Catalogue().RemoveFilter(cue, false);
+        EXPECT_EQ(mirror.Tint(), rest);
+    });
+}
+
 TEST(Catalogue, RefusedSpawnLeavesTheCountAndTheSelectionWorking) {
     Edit([](Editor& editor) {
         const Ref<Entity> birch = Place(editor.game, "birch");
@@ -206,6 +233,32 @@ TEST(Catalogue, PlayersPresetIsPlacedWithoutItsPictureAndCanBeDeleted) {
         EXPECT_THAT(Entities(), IsEmpty());
     });
     EXPECT_THAT(machine.Files(), Not(Contains(HasSubstr("Rest"))));
+}
+
+TEST(Catalogue, SearchStillFindsThePlayersPresetsBehindOneThatWasDeleted) {
+    Edit([](Editor& editor) {
+        EntityDataCollection& collection = *EntityDataCollection::Instance();
+        const std::string text = collection.PresetEntityData.front()->PresetData;
+        for (const char* name : {"Crate A", "Crate B", "Crate C"}) {
+            collection.AddPresetData(std::make_shared<PresetEntityData>(name, text, AssetRef<Texture>()), true);
+        }
+        collection.RemoveRuntimePresetData("Crate A");
+        const auto shownPresets = [] {
+            std::vector<std::string> names;
+            for (const auto& tile : Catalogue().PlayerPresetEntries()) {
+                if (Rect::Of(tile->Object()).AnchoredPosition().y == 0) names.push_back(tile->DisplayName());
+            }
+            return names;
+        };
+
+        Search(editor, "crate c");
+        EXPECT_THAT(shownPresets(), ElementsAre("Crate C"));
+        editor.Click("Search");
+        editor.player.Press(EKey::LeftCtrl, EKey::A);
+        editor.player.Type("crate");
+        editor.Settle();
+        EXPECT_THAT(shownPresets(), ElementsAre("Crate B", "Crate C"));
+    });
 }
 
 TEST(Catalogue, KeysTypedIntoTheSearchAreNoShortcuts) {
