@@ -83,7 +83,7 @@ int Engine::Run() {
     while (!_isQuitting) {
         const Clock::time_point now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
-        Step(seconds, Display::IsMinimised() ? EDraw::No : EDraw::Yes);
+        Step(seconds, Display::IsOutOfSight() ? EDraw::No : EDraw::Yes);
         _services->display.WaitForNextFrame();
     }
     return _exitCode;
