@@ -29,7 +29,8 @@ struct Engine::Services {
     explicit Services(const EngineSettings& settings)
         : display(settings.title, settings.windowSize),
           assets(settings.contentFolder),
-          preferences(settings.dataFolder / "preferences.json") {}
+          preferences(settings.dataFolder / "preferences.json"),
+          physics(settings.apartLayers) {}
 
     Time time;
     TypeRegistry types;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/physics/Footprint.h"
@@ -21,6 +22,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
+    void OnLayerChanged() override;
 
     /// To be called whenever `AddShapes` would add something else.
     virtual void Invalidate();
@@ -38,8 +40,11 @@ private:
 
     mutable Footprint _footprint;
     mutable bool _isFootprintStale = true;
-    bool _isAwaitingRefresh = false;
+    /// In each of the trees of `Physics`.
+    std::array<bool, 2> _isAwaitingRefresh{};
     int _proxy = NO_PROXY;
+    /// The one that holds the proxy.
+    int _tree = 0;
     std::uint64_t _creationOrder = 0;
 };
 
