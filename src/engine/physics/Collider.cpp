@@ -30,7 +30,7 @@ void Collider::OnLayerChanged() {
 }
 
 void Collider::OnTransformChanged() {
-    Invalidate();
+    InvalidateAfterMove();
 }
 
 void Collider::Invalidate() {

@@ -26,6 +26,8 @@ protected:
 
     /// To be called whenever `AddShapes` would add something else.
     virtual void Invalidate();
+    /// What `Invalidate` does when only the world placement has changed, which is far the most frequent.
+    virtual void InvalidateAfterMove() { Invalidate(); }
     virtual void AddShapes(Footprint& footprint) const = 0;
     /// Whether queries report it, rather than another collider in its place.
     virtual bool IsReported() const { return true; }
