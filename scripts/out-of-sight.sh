@@ -34,10 +34,11 @@ measure() {
 
 "$root/scripts/build.sh" release velmora content >/dev/null
 trap stop_children EXIT
-Xvfb :78 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# On a free display, whose number it gives once it is ready.
+exec {screen}< <(exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null)
 display=$!
-export DISPLAY=:78 XDG_DATA_HOME=$home
-sleep 1
+read -r -u "$screen" number
+export DISPLAY=:$number XDG_DATA_HOME=$home
 
 exec {output}< <(exec "$programs/velmora" 2>&1 >/dev/null)
 game=$!

@@ -43,10 +43,11 @@ launch() {
 trap stop_children EXIT
 start_server
 if [[ -z ${DISPLAY:-} ]]; then
-    Xvfb :77 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    # On a free display, whose number it gives once it is ready.
+    exec {screen}< <(exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null)
     display=$!
-    export DISPLAY=:77
-    sleep 1
+    read -r -u "$screen" number
+    export DISPLAY=:$number
 fi
 
 # The first launch shows the licence and writes the settings, which then say that it was read.
