@@ -11,6 +11,9 @@ namespace velmora {
 Journey& RunningGame();
 /// How often `operator new` has been called.
 std::size_t AllocationCount();
+/// The process's resident memory, now and at its highest so far, in megabytes.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
 
 /// The text of a map of that many objects, at the same density whatever their number: things of the whole catalogue
 /// with their lights and effects, one walker in twenty, containers, buildings, painted streets and two shifts.

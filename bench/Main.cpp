@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,17 @@
 namespace {
 
 velmora::Journey* runningGame = nullptr;
+
+/// A line of /proc/self/status, such as "VmRSS", in megabytes.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
 // The graphics driver's threads allocate too.
 thread_local std::size_t allocationCount = 0;
 
@@ -33,6 +46,14 @@ velmora::Journey& velmora::RunningGame() {
 
 std::size_t velmora::AllocationCount() {
     return allocationCount;
+}
+
+double velmora::ResidentMegabytes() {
+    return StatusMegabytes("VmRSS");
+}
+
+double velmora::PeakResidentMegabytes() {
+    return StatusMegabytes("VmHWM");
 }
 
 int main(int argc, char** argv) {

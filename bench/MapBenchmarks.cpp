@@ -33,10 +33,14 @@ void InPlay(benchmark::State& state) {
 
 void MapLoad(benchmark::State& state) {
     OpenCrowdedMap(Objects(state), EGameState::Playmode);
+    const double resident = ResidentMegabytes();
     for ([[maybe_unused]] auto iteration : state) {
         LoadAssistant::LoadMap(LoadAssistant::MapContent{CrowdedMap(Objects(state))}, false, EGameState::Playmode);
         RunningGame().WaitUntilLoaded();
     }
+    // What the loads have added, which would grow with their number if they kept anything.
+    state.counters["growth_mb"] = ResidentMegabytes() - resident;
+    state.counters["peak_mb"] = PeakResidentMegabytes();
 }
 
 void MapSave(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameTypes.h"
+#include "core/util/LayeringConsts.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,8 @@ EngineSettings GameSettings() {
             .contentFolder = ExecutableFolder() / "content",
             .dataFolder = UserDataFolder("velmora"),
             .icon = "art/ui/icons#velmora",
+            // Every moved thing looks for the container that it is over.
+            .apartLayers = LayeringConsts::CONTAINER_OBJECT_MASK,
             .registerTypes = RegisterGameTypes};
 }
 

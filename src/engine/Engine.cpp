@@ -29,7 +29,8 @@ struct Engine::Services {
     explicit Services(const EngineSettings& settings)
         : display(settings.title, settings.windowSize),
           assets(settings.contentFolder),
-          preferences(settings.dataFolder / "preferences.json") {}
+          preferences(settings.dataFolder / "preferences.json"),
+          physics(settings.apartLayers) {}
 
     Time time;
     TypeRegistry types;
@@ -83,7 +84,7 @@ int Engine::Run() {
     while (!_isQuitting) {
         const Clock::time_point now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
-        Step(seconds, Display::IsMinimised() ? EDraw::No : EDraw::Yes);
+        Step(seconds, Display::IsOutOfSight() ? EDraw::No : EDraw::Yes);
         _services->display.WaitForNextFrame();
     }
     return _exitCode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ struct EngineSettings {
     Vec2i windowSize{1280, 720};
     /// The key of the sprite that is the window's icon, if it has one.
     std::string icon;
+    /// Object layers whose colliders are often looked for on their own, as a bitmask of `Physics::Layers`.
+    std::uint32_t apartLayers = 0;
     /// Adds the application's components and assets to those of the engine.
     std::function<void(TypeRegistry&)> registerTypes;
 };

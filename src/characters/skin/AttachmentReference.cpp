@@ -67,10 +67,8 @@ void AttachmentReference::Apply(Skeleton& skeleton, bool useBaseSkin, bool backf
     const AssetRef<Rig>& rig = skeleton.OwnRig();
     if (!rig) return;
 
-    RigSkin outfit(AssetName());
-    if (useBaseSkin && skeleton.CurrentSkin()) {
-        outfit.Add(*skeleton.CurrentSkin());
-    } else if (useBaseSkin) {
+    const bool overCurrent = useBaseSkin && skeleton.CurrentSkin();
+    if (useBaseSkin && !overCurrent) {
         Log::PostLog(ESeverity::Warning,
                      "{0}, There's no skin yet on the skeleton, either you forgot to add the base skin as the first "
                      "entry on the skin sub OR you forgot to set the base attachment as BaseSkin",
@@ -83,8 +81,8 @@ void AttachmentReference::Apply(Skeleton& skeleton, bool useBaseSkin, bool backf
         return Log::PostLog(ESeverity::Warning, "Unable to find skin {0} on skeleton data {1}", skinName,
                             rig->AssetName());
     }
-    outfit.Add(*skin);
-    skeleton.SetSkin(std::move(outfit));
+    // In place, since every walker that turns round dresses again.
+    skeleton.SetSkin(AssetName(), overCurrent, *skin);
 
     for (std::size_t layer = 0; layer < Slot->Slots.size(); ++layer) {
         for (const std::string& slot : Slot->GetSlotNames(layer, backface)) skeleton.Show(slot, slot);

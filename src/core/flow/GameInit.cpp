@@ -15,6 +15,11 @@
 #include "core/storage/PlaytimeTracker.h"
 #include "core/storage/SaveData.h"
 #include "core/util/Log.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/controls/Button.h"
+#include "engine/gui/graphics/Graphic.h"
+#include "engine/gui/layout/Rect.h"
+#include "engine/scene/Scene.h"
 #include "map/catalogue/EntityDataCollection.h"
 #include "map/catalogue/EntityTags.h"
 #include "map/effects/EffectDatabases.h"
@@ -51,6 +56,18 @@ Routine Use(std::string key) {
 template <class T>
 Routine UseCopy(std::string key) {
     T::SetInstance(Required(co_await AssetLoadUtility::LoadAssetGameDependent<T>(key), key));
+}
+
+/// Whether the main menu is up and a click would reach one of its buttons, or those of a window over it.
+bool IsMainMenuUsable() {
+    if (LoadAssistant::IsLoading() || LoadingScreen::IsOpen()) return false;
+    if (LoadAssistant::ActiveSceneType() != ESceneType::MainMenu) return false;
+    return std::ranges::any_of(Scene::FindComponents<Button>(), [](const Button* button) {
+        const auto* rect = button->GetComponent<Rect>();
+        if (!button->IsUsable() || !rect) return false;
+        const Graphic* hit = Gui::GraphicAt(rect->ScreenBounds().Centre());
+        return hit && hit->Object().IsWithin(&button->Object());
+    });
 }
 
 }  // namespace
@@ -131,6 +148,14 @@ Routine GameInit::StartUp() {
     co_await StartServices();
     co_await LoadFirstScene();
     FinishGameInit();
+    StartRoutine(ReportMainMenu());
+}
+
+Routine GameInit::ReportMainMenu() {
+    co_await Until(IsMainMenuUsable);
+    // Once the frame that shows it is on the screen.
+    co_await EndOfFrame();
+    Console::Write(ESeverity::Info, MAIN_MENU_READY);
 }
 
 Routine GameInit::LoadAnimationDatabases() {

@@ -36,6 +36,9 @@ public:
 
     /// A step's share of the bar, and the seconds over which that share fills.
     static constexpr float DEFAULT_STEP_DURATION = 1.5f;
+    /// Written to the console once, on the first frame after start-up that shows the main menu ready for a click, so
+    /// that start-up can be timed from outside.
+    static constexpr std::string_view MAIN_MENU_READY = "The main menu is ready";
 
     static void Describe(Fields<GameInit>& fields);
 
@@ -60,6 +63,7 @@ private:
     Routine LoadDatabases();
     Routine StartServices();
     Routine LoadFirstScene();
+    Routine ReportMainMenu();
     Routine UpdateLoadingScreen();
 
     static inline Ref<GameInit> _instance;

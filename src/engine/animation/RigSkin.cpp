@@ -20,4 +20,11 @@ void RigSkin::Add(const RigSkin& other) {
     if (!other._build.empty()) _build = other._build;
 }
 
+void RigSkin::Restart(std::string_view name, bool keepPictures) {
+    _name.assign(name);
+    if (keepPictures) return;
+    _pictures.clear();
+    _build = {};
+}
+
 }  // namespace velmora::inline engine

@@ -29,6 +29,8 @@ public:
     void Add(const SlotPicture& picture);
     /// Takes over the other's pictures, and its build if it has one.
     void Add(const RigSkin& other);
+    /// Renames it and, unless told to keep them, forgets its pictures and build, keeping the memory for the next.
+    void Restart(std::string_view name, bool keepPictures);
 
     /// A pose for each bone that makes the wearer stout or small, or none at all.
     std::span<const Pose> Build() const { return _build; }

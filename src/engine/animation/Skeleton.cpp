@@ -29,6 +29,13 @@ void Skeleton::SetSkin(RigSkin skin) {
     _poseChanged = true;
 }
 
+void Skeleton::SetSkin(std::string_view name, bool overCurrent, const RigSkin& added) {
+    if (!_skin) _skin.emplace();
+    _skin->Restart(name, overCurrent);
+    _skin->Add(added);
+    _poseChanged = true;
+}
+
 void Skeleton::Wear(const RigSkin& skin) {
     if (!_skin) _skin.emplace(skin.Name());
     _skin->Add(skin);

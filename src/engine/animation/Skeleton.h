@@ -22,6 +22,9 @@ public:
     const RigSkin* CurrentSkin() const { return _skin ? &*_skin : nullptr; }
     /// Made from the skins of its own rig. The slots keep what they show.
     void SetSkin(RigSkin skin);
+    /// The same as setting a skin of that name made of the current one, if asked, and then the other, but in the
+    /// memory of the current one, so that a figure that changes often allocates nothing.
+    void SetSkin(std::string_view name, bool overCurrent, const RigSkin& added);
     /// Adds the skin to the current one and shows its pictures.
     void Wear(const RigSkin& skin);
     /// Shows the skin's picture of that name in the slot, if there is one.

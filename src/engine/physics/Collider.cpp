@@ -25,14 +25,21 @@ void Collider::OnParentChanged() {
     Invalidate();
 }
 
-void Collider::OnTransformChanged() {
+void Collider::OnLayerChanged() {
     Invalidate();
+}
+
+void Collider::OnTransformChanged() {
+    InvalidateAfterMove();
 }
 
 void Collider::Invalidate() {
     _isFootprintStale = true;
-    const bool affectsQueries = _proxy != NO_PROXY || (IsActiveAndEnabled() && IsReported());
-    if (affectsQueries && !std::exchange(_isAwaitingRefresh, true)) Physics::Get()._awaitingRefresh.emplace_back(this);
+    if (_proxy == NO_PROXY && !(IsActiveAndEnabled() && IsReported())) return;
+    // Once its layer has changed, it is still found in one tree and belongs in the other.
+    Physics& physics = Physics::Get();
+    physics.AwaitRefresh(*this, physics.TreeFor(*this));
+    if (_proxy != NO_PROXY) physics.AwaitRefresh(*this, _tree);
 }
 
 const Footprint& Collider::WorldFootprint() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/physics/Footprint.h"
@@ -21,9 +22,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
+    void OnLayerChanged() override;
 
     /// To be called whenever `AddShapes` would add something else.
     virtual void Invalidate();
+    /// What `Invalidate` does when only the world placement has changed, which is far the most frequent.
+    virtual void InvalidateAfterMove() { Invalidate(); }
     virtual void AddShapes(Footprint& footprint) const = 0;
     /// Whether queries report it, rather than another collider in its place.
     virtual bool IsReported() const { return true; }
@@ -38,8 +42,11 @@ private:
 
     mutable Footprint _footprint;
     mutable bool _isFootprintStale = true;
-    bool _isAwaitingRefresh = false;
+    /// In each of the trees of `Physics`.
+    std::array<bool, 2> _isAwaitingRefresh{};
     int _proxy = NO_PROXY;
+    /// The one that holds the proxy.
+    int _tree = 0;
     std::uint64_t _creationOrder = 0;
 };
 

@@ -33,7 +33,8 @@ bool IsOn(Physics::Layers layers, const Collider& collider) {
 
 }  // namespace
 
-Physics::Physics() : _tree(std::make_unique<b2DynamicTree>()) {}
+Physics::Physics(Layers apartLayers)
+    : _apartLayers(apartLayers), _trees{std::make_unique<b2DynamicTree>(), std::make_unique<b2DynamicTree>()} {}
 
 Physics::~Physics() = default;
 
@@ -55,7 +56,7 @@ int Physics::FindInBox(const Box& box, Hits hits, Layers layers) {
 
 int Physics::FindTouching(const Body& body, Hits hits, Layers layers) {
     Physics& physics = Get();
-    physics.Refresh();
+    physics.Refresh(ALL_LAYERS);
     for (const Collider* own : body.GetComponentsBelow<Collider>()) {
         if (own->_proxy != Collider::NO_PROXY) physics.Collect(own->WorldFootprint(), layers);
     }
@@ -63,40 +64,59 @@ int Physics::FindTouching(const Body& body, Hits hits, Layers layers) {
     return physics.HandOver(hits);
 }
 
-void Physics::Remove(Collider& collider) {
-    if (collider._proxy != Collider::NO_PROXY) _tree->DestroyProxy(std::exchange(collider._proxy, Collider::NO_PROXY));
+int Physics::TreeFor(const Collider& collider) const {
+    return IsOn(_apartLayers, collider) ? APART : 1 - APART;
 }
 
-void Physics::Refresh() {
-    for (const Ref<Collider>& collider : _awaitingRefresh) {
-        if (collider) Place(*collider);
+void Physics::AwaitRefresh(Collider& collider, int tree) {
+    if (!std::exchange(collider._isAwaitingRefresh[tree], true)) _awaitingRefresh[tree].emplace_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    if (collider._proxy == Collider::NO_PROXY) return;
+    _trees[collider._tree]->DestroyProxy(std::exchange(collider._proxy, Collider::NO_PROXY));
+}
+
+void Physics::Refresh(Layers layers) {
+    for (int tree = 0; tree < TREES; ++tree) {
+        if (!(layers & LayersIn(tree))) continue;
+        for (const Ref<Collider>& collider : _awaitingRefresh[tree]) {
+            if (!collider) continue;
+            collider->_isAwaitingRefresh[tree] = false;
+            Place(*collider);
+        }
+        _awaitingRefresh[tree].clear();
     }
-    _awaitingRefresh.clear();
 }
 
 void Physics::Place(Collider& collider) {
-    collider._isAwaitingRefresh = false;
     if (!collider.IsActiveAndEnabled() || !collider.IsReported() || !collider.HasShapes()) return Remove(collider);
+    const int tree = TreeFor(collider);
+    if (collider._tree != tree) Remove(collider);
     if (collider._proxy == Collider::NO_PROXY) {
-        collider._proxy = _tree->CreateProxy(ToTree(collider.Bounds()), &collider);
+        collider._proxy = _trees[tree]->CreateProxy(ToTree(collider.Bounds()), &collider);
+        collider._tree = tree;
     } else {
-        _tree->MoveProxy(collider._proxy, ToTree(collider.Bounds()), {0, 0});
+        _trees[tree]->MoveProxy(collider._proxy, ToTree(collider.Bounds()), {0, 0});
     }
 }
 
 int Physics::FindInArea(Hits hits, Layers layers) {
-    Refresh();
+    Refresh(layers);
     Collect(_area, layers);
     _area.Clear();
     return HandOver(hits);
 }
 
 void Physics::Collect(const Footprint& area, Layers layers) {
-    ForEachNear(*_tree, area.Bounds(), [&](Collider& collider) {
-        if (IsOn(layers, collider) && !collider.IsDestroyed() && area.Overlaps(collider.WorldFootprint())) {
-            _found.push_back(&collider);
-        }
-    });
+    for (int tree = 0; tree < TREES; ++tree) {
+        if (!(layers & LayersIn(tree))) continue;
+        ForEachNear(*_trees[tree], area.Bounds(), [&](Collider& collider) {
+            if (IsOn(layers, collider) && !collider.IsDestroyed() && area.Overlaps(collider.WorldFootprint())) {
+                _found.push_back(&collider);
+            }
+        });
+    }
 }
 
 int Physics::HandOver(Hits hits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -16,6 +17,8 @@ class Body;
 
 /// Finds colliders by place. A query sees every change made before it, skips what is switched off or marked for
 /// destruction, fills the buffer with the earliest created of what it finds, in that order, and gives their number.
+/// The colliders of the layers that it is told to keep apart have a tree of their own, so that a query for those alone
+/// neither searches nor brings up to date the tree of all the others.
 class Physics : public Service<Physics> {
 public:
     using Hits = std::span<Ref<Collider>>;
@@ -27,7 +30,7 @@ public:
     static constexpr Layers ALL_LAYERS = ~Layers{0};
     static constexpr Layers DEFAULT_LAYERS = ALL_LAYERS & ~(Layers{1} << IGNORED_LAYER);
 
-    Physics();
+    explicit Physics(Layers apartLayers = 0);
     ~Physics();
 
     static int FindAt(Vec2 point, Hits hits, Layers layers = DEFAULT_LAYERS);
@@ -39,16 +42,25 @@ public:
 private:
     friend class Collider;
 
+    /// The tree of the layers kept apart, and that of the others.
+    static constexpr int APART = 1;
+    static constexpr int TREES = 2;
+
+    Layers LayersIn(int tree) const { return tree == APART ? _apartLayers : ~_apartLayers; }
+    int TreeFor(const Collider& collider) const;
+    void AwaitRefresh(Collider& collider, int tree);
     void Remove(Collider& collider);
-    void Refresh();
+    /// Brings up to date the trees in which those layers are found.
+    void Refresh(Layers layers);
     void Place(Collider& collider);
 
     int FindInArea(Hits hits, Layers layers);
     void Collect(const Footprint& area, Layers layers);
     int HandOver(Hits hits);
 
-    std::unique_ptr<b2DynamicTree> _tree;
-    std::vector<Ref<Collider>> _awaitingRefresh;
+    Layers _apartLayers;
+    std::array<std::unique_ptr<b2DynamicTree>, TREES> _trees;
+    std::array<std::vector<Ref<Collider>>, TREES> _awaitingRefresh;
     std::uint64_t _collidersCreated = 0;
 
     // Kept between queries so that they allocate nothing.

@@ -37,6 +37,14 @@ void PolygonCollider::Invalidate() {
     if (_composite) _composite->Invalidate();
 }
 
+void PolygonCollider::InvalidateAfterMove() {
+    // A move leaves the composite above as it was: another parent or a new composite says so, and one that is gone
+    // reads as null.
+    if (_isMerged && !_composite) return Invalidate();
+    Collider::Invalidate();
+    if (_composite) _composite->Invalidate();
+}
+
 void PolygonCollider::AddShapes(Footprint& footprint) const {
     for (const std::vector<Vec2>& path : _paths) {
         if (EnclosesAnArea(path)) footprint.Add(path, Object().LocalToWorld());

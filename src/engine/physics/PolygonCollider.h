@@ -29,6 +29,7 @@ private:
     friend class CompositeCollider;
 
     void Invalidate() override;
+    void InvalidateAfterMove() override;
     void AddShapes(Footprint& footprint) const override;
     bool IsReported() const override { return !_isMerged; }
 

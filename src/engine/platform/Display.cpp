@@ -12,7 +12,8 @@ namespace {
 constexpr Vec2i SMALLEST_WINDOW{640, 360};
 constexpr Vec2i COMMON_RESOLUTIONS[] = {{1024, 768}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}};
 
-constexpr int MINIMISED_FRAME_RATE = 10;
+/// Out of sight, the game still keeps time and hears from the backend, this often.
+constexpr int OUT_OF_SIGHT_FRAME_RATE = 10;
 // Some drivers ignore the request to wait for the display.
 constexpr int HIGHEST_FRAME_RATE = 250;
 
@@ -45,8 +46,12 @@ Display::Display(const std::string& title, Vec2i size)
     RefreshSize();
 }
 
-bool Display::IsMinimised() {
-    return SDL_GetWindowFlags(Get().Window()) & SDL_WINDOW_MINIMIZED;
+bool Display::IsOutOfSight() {
+    Display& display = Get();
+    const Uint32 flags = SDL_GetWindowFlags(display.Window());
+    // It is hidden from its creation until the first frame is drawn.
+    display._wasShown = display._wasShown || flags & SDL_WINDOW_SHOWN;
+    return flags & SDL_WINDOW_MINIMIZED || (flags & SDL_WINDOW_HIDDEN && display._wasShown);
 }
 
 void Display::SetIcon(const Pixels& icon) {
@@ -140,11 +145,18 @@ void Display::RefreshSize() {
 }
 
 void Display::WaitForNextFrame() {
+    using Clock = std::chrono::steady_clock;
+    const bool isOutOfSight = IsOutOfSight();
     const int cap = _frameRateCap > 0 ? _frameRateCap : HIGHEST_FRAME_RATE;
     const auto period =
-        std::chrono::nanoseconds(std::chrono::seconds(1)) / (IsMinimised() ? MINIMISED_FRAME_RATE : cap);
-    _nextFrame = std::max(_nextFrame + period, std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(_nextFrame);
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / (isOutOfSight ? OUT_OF_SIGHT_FRAME_RATE : cap);
+    const Clock::time_point now = Clock::now();
+    _nextFrame = std::max(_nextFrame + period, now);
+    if (!isOutOfSight) return std::this_thread::sleep_until(_nextFrame);
+
+    // So that the window that is shown again is drawn at once.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(_nextFrame - now);
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) _nextFrame = Clock::now();
 }
 
 }  // namespace velmora::inline engine

@@ -23,7 +23,8 @@ public:
     /// In pixels.
     static Vec2i Size() { return Get()._size; }
     static float Aspect() { return static_cast<float>(Size().x) / static_cast<float>(Size().y); }
-    static bool IsMinimised();
+    /// Minimised, or hidden once it has been shown: nothing of it is seen, and nothing need be drawn.
+    static bool IsOutOfSight();
     static void SetIcon(const Pixels& icon);
 
     /// The distinct sizes that the display offers, smallest first. Never empty.
@@ -57,6 +58,7 @@ public:
     SDL_Window* Window() const { return _window.get(); }
     /// Takes note of what the player has done to the window.
     void RefreshSize();
+    /// Out of sight, until an event or the next of a few frames a second.
     void WaitForNextFrame();
 
 private:
@@ -74,6 +76,7 @@ private:
     bool _vsync = true;
     int _frameRateCap = 0;
     std::chrono::steady_clock::time_point _nextFrame;
+    bool _wasShown = false;
 };
 
 }  // namespace velmora::inline engine

@@ -1,6 +1,10 @@
 #include "engine/render/Pixels.h"
 
+#include <cstring>
+#include <memory>
+
 #include <SDL_image.h>
+#include <libdeflate.h>
 
 #include "engine/platform/Sdl.h"
 
@@ -30,6 +34,100 @@ Vec2i JpegSize(std::string_view file) {
         at += 2 + BigEndian(file, at + 2, 2);
     }
     return {};
+}
+
+enum class EOutcome { Decoded, Damaged, Other };
+
+static_assert(sizeof(Rgba) == 4, "A row of pixels is taken as bytes");
+
+std::uint8_t Paeth(int left, int up, int upLeft) {
+    const int guess = left + up - upLeft;
+    const int toLeft = std::abs(guess - left);
+    const int toUp = std::abs(guess - up);
+    const int toUpLeft = std::abs(guess - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) return static_cast<std::uint8_t>(left);
+    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+/// Undoes a row's filter, into the same memory or below it. The row above is all zeroes for the first.
+bool Unfilter(std::uint8_t filter, const std::uint8_t* line, const std::uint8_t* above, std::uint8_t* row,
+              std::size_t length) {
+    constexpr std::size_t PIXEL = sizeof(Rgba);
+    const auto left = [&](std::size_t at) -> int { return at >= PIXEL ? row[at - PIXEL] : 0; };
+    const auto up = [&](std::size_t at) -> int { return above ? above[at] : 0; };
+    const auto upLeft = [&](std::size_t at) -> int { return above && at >= PIXEL ? above[at - PIXEL] : 0; };
+    // Forwards, since each byte is read before the one below it is written.
+    switch (filter) {
+        case 0: std::memmove(row, line, length); return true;
+        case 1:
+            for (std::size_t at = 0; at < length; ++at) row[at] = static_cast<std::uint8_t>(line[at] + left(at));
+            return true;
+        case 2:
+            for (std::size_t at = 0; at < length; ++at) row[at] = static_cast<std::uint8_t>(line[at] + up(at));
+            return true;
+        case 3:
+            for (std::size_t at = 0; at < length; ++at) {
+                row[at] = static_cast<std::uint8_t>(line[at] + ((left(at) + up(at)) >> 1));
+            }
+            return true;
+        case 4:
+            for (std::size_t at = 0; at < length; ++at) {
+                row[at] = static_cast<std::uint8_t>(line[at] + Paeth(left(at), up(at), upLeft(at)));
+            }
+            return true;
+        default: return false;
+    }
+}
+
+/// Eight-bit RGBA without interlacing, which is what the bake writes, in one pass of libdeflate straight into the
+/// pixels, which then close up over the filter bytes. SDL's decoder takes three times as long over the pages of the
+/// content, and twice the memory. Anything else is left to that one.
+EOutcome DecodeRgbaPng(std::string_view file, Vec2i size, std::vector<Rgba>& pixels) {
+    constexpr std::size_t CHUNK_FRAME = 12;
+    constexpr std::size_t HEADER_END = 8 + CHUNK_FRAME + 13;
+    if (file.size() < HEADER_END) return EOutcome::Damaged;
+    const std::string_view header = file.substr(16, 13);
+    if (header.substr(8) != std::string_view("\x08\x06\0\0\0", 5)) return EOutcome::Other;
+
+    std::string_view stream;
+    std::string joined;
+    bool isComplete = false;
+    for (std::size_t at = HEADER_END; !isComplete;) {
+        if (file.size() - at < CHUNK_FRAME) return EOutcome::Damaged;
+        const std::size_t length = BigEndian(file, at, 4);
+        if (length > file.size() - at - CHUNK_FRAME) return EOutcome::Damaged;
+        const std::string_view type = file.substr(at + 4, 4);
+        const std::string_view data = file.substr(at + 8, length);
+        if (type == "IDAT" && stream.empty()) {
+            stream = data;
+        } else if (type == "IDAT") {
+            if (joined.empty()) joined = stream;
+            stream = joined.append(data);
+        }
+        isComplete = type == "IEND";
+        at += CHUNK_FRAME + length;
+    }
+
+    const std::size_t rowBytes = static_cast<std::size_t>(size.x) * sizeof(Rgba);
+    const std::size_t lineBytes = rowBytes + 1;
+    const std::size_t streamBytes = lineBytes * size.y;
+    pixels.resize((streamBytes + sizeof(Rgba) - 1) / sizeof(Rgba));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels.data());
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!decompressor) throw std::bad_alloc();
+    if (libdeflate_zlib_decompress(decompressor.get(), stream.data(), stream.size(), bytes, streamBytes, nullptr) !=
+        LIBDEFLATE_SUCCESS) {
+        return EOutcome::Damaged;
+    }
+
+    for (std::size_t y = 0; y < static_cast<std::size_t>(size.y); ++y) {
+        const std::uint8_t* line = bytes + lineBytes * y;
+        std::uint8_t* row = bytes + rowBytes * y;
+        if (!Unfilter(line[0], line + 1, y > 0 ? row - rowBytes : nullptr, row, rowBytes)) return EOutcome::Damaged;
+    }
+    pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    return EOutcome::Decoded;
 }
 
 template <class Save>
@@ -62,7 +160,17 @@ std::optional<Vec2i> Pixels::Measure(std::string_view file) {
 }
 
 std::optional<Pixels> Pixels::Decode(std::string_view file) {
-    if (!Measure(file) || !std::in_range<int>(file.size())) return std::nullopt;
+    const std::optional<Vec2i> size = Measure(file);
+    if (!size || !std::in_range<int>(file.size())) return std::nullopt;
+    if (file.starts_with(PNG_START)) {
+        Pixels pixels;
+        pixels._size = *size;
+        switch (DecodeRgbaPng(file, *size, pixels._pixels)) {
+            case EOutcome::Decoded: return pixels;
+            case EOutcome::Damaged: return std::nullopt;
+            case EOutcome::Other: break;
+        }
+    }
     const SdlPointer<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
     SdlPointer<SDL_Surface> surface((file.starts_with(PNG_START) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -82,6 +82,8 @@ protected:
     virtual void OnChildrenChanged() {}
     /// This object, or one above it, has another parent.
     virtual void OnParentChanged() {}
+    /// This object is on another layer.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class Scene;

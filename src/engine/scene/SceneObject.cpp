@@ -222,6 +222,10 @@ void SceneObject::CollectComponents(std::vector<Component*>& components) const {
     for (const auto& child : _children) child->CollectComponents(components);
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(_layer, layer) != layer) Notify(&Component::OnLayerChanged);
+}
+
 void SceneObject::Notify(void (Component::*callback)()) const {
     for (std::size_t index = 0; index < _components.size(); ++index) {
         Component& component = *_components[index];

@@ -35,7 +35,7 @@ public:
 
     /// The object layer, 0 to 31, by which cameras and physics queries choose. Children have their own.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
 
     /// Whether this object and all above it are switched on.
     bool IsActive() const { return _active; }

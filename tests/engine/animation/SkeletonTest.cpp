@@ -53,6 +53,29 @@ TEST_F(Figure, ShowsTheLaterOfTwoSkinsAndOnlyOnceItsSlotsAreSet) {
     EXPECT_EQ(figure.SpriteIn("BV-Head-1"), Picture("bodies#gent.BV-Head.1"));
 }
 
+TEST_F(Figure, IsDressedInPlaceAsIfByANewSkin) {
+    const Rig& rig = *Assets::Require<Rig>("skeletons/human");
+    const auto pictures = [](const Skeleton& figure) {
+        const auto all = figure.CurrentSkin()->Pictures();
+        return std::vector<const SlotPicture*>(all.begin(), all.end());
+    };
+    Skeleton inPlace = Wearing({});
+    Skeleton renewed = Wearing({});
+    RigSkin outfit("apron");
+    for (const auto* name : {"FV/bodies/child", "FV/tops/apron"}) {
+        inPlace.SetSkin(name, true, *rig.FindSkin(name));
+        outfit.Add(*rig.FindSkin(name));
+    }
+    renewed.SetSkin(outfit);
+    EXPECT_EQ(inPlace.CurrentSkin()->Name(), "FV/tops/apron");
+    EXPECT_EQ(pictures(inPlace), pictures(renewed));
+    EXPECT_FALSE(inPlace.CurrentSkin()->Build().empty());
+
+    inPlace.SetSkin("hair", false, *rig.FindSkin("FV/hair/crest"));
+    EXPECT_EQ(pictures(inPlace), pictures(Wearing({"FV/hair/crest"})));
+    EXPECT_TRUE(inPlace.CurrentSkin()->Build().empty());
+}
+
 TEST_F(Figure, LeavesOutWhatIsCoveredAndIsOneBatchEvenWhileItBlinks) {
     const auto quads = [](const std::vector<std::string>& skins) {
         return Drawn(Wearing(skins)).Vertices().size() / 4;

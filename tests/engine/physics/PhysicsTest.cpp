@@ -14,6 +14,8 @@ using testing::IsEmpty;
 
 class PhysicsTest : public EngineTest {
 protected:
+    explicit PhysicsTest(Physics::Layers apartLayers = 0) : EngineTest({}, apartLayers) {}
+
     using Names = std::vector<std::string>;
 
     SceneObject* MakeSquare(const std::string& name, Vec2 position = {}) {
@@ -174,6 +176,41 @@ TEST_F(PhysicsTest, OutlinesOfAMillionPointsDoNotStallAQuery) {
     };
     makeComb(0);
     EXPECT_EQ(Physics::FindTouching(*makeComb(0.5f), _hits), 0);
+}
+
+/// With the colliders of one layer in a tree of their own, as the game keeps its containers.
+class PhysicsWithALayerApart : public PhysicsTest {
+protected:
+    static constexpr int APART = 5;
+    static constexpr Physics::Layers APART_ONLY = 1 << APART;
+
+    PhysicsWithALayerApart() : PhysicsTest(APART_ONLY) {}
+
+    SceneObject* MakeSquareOn(int layer, const std::string& name, Vec2 position) {
+        SceneObject* const object = MakeSquare(name, position);
+        object->SetLayer(layer);
+        return object;
+    }
+};
+
+TEST_F(PhysicsWithALayerApart, FindsWhatMovesOrChangesLayerInEitherTree) {
+    SceneObject* const wall = MakeSquareOn(APART, "Wall", {});
+    SceneObject* const crate = MakeSquareOn(0, "Crate", {});
+    EXPECT_THAT(At({}, APART_ONLY), ElementsAre("Wall"));
+    EXPECT_THAT(At({}), ElementsAre("Wall", "Crate"));
+    EXPECT_THAT(At({}, 1), ElementsAre("Crate"));
+
+    wall->SetPosition(Vec2(5, 0));
+    crate->SetPosition(Vec2(5, 0));
+    EXPECT_THAT(At({5, 0}, APART_ONLY), ElementsAre("Wall"));
+    EXPECT_THAT(At({5, 0}, 1), ElementsAre("Crate"));
+
+    crate->SetLayer(APART);
+    wall->SetLayer(0);
+    EXPECT_THAT(At({5, 0}, APART_ONLY), ElementsAre("Crate"));
+    EXPECT_THAT(At({5, 0}, 1), ElementsAre("Wall"));
+    crate->SetActive(false);
+    EXPECT_THAT(At({5, 0}, APART_ONLY), IsEmpty());
 }
 
 TEST(Outline, KeepsItsEndsAndWhatStraysBeyondTheTolerance) {

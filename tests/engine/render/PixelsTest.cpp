@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/render/RenderTest.h"
 
 namespace velmora {
@@ -21,6 +22,20 @@ TEST(Pixels, SurviveAsPngExactlyAndAsJpegNearly) {
     const auto png = Pixels::Decode(original.EncodePng());
     ASSERT_TRUE(png);
     EXPECT_TRUE(std::ranges::equal(png->All(), original.All()));
+}
+
+TEST(Pixels, SurviveAsPngWithEveryFilterAndTheStreamInManyChunks) {
+    Random::Seed(3);
+    Pixels noise({300, 200});
+    for (Rgba& pixel : noise.All()) pixel = Rgba::From(Colour(Random::Float(0, 1), 0.5f, Random::Float(0, 1), 1));
+    noise.Paste({0, 100}, Pixels({300, 100}, RED));
+    const std::string png = noise.EncodePng();
+    int chunks = 0;
+    for (std::size_t at = png.find("IDAT"); at != std::string::npos; at = png.find("IDAT", at + 1)) ++chunks;
+    ASSERT_GT(chunks, 1);
+    const auto decoded = Pixels::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->All(), noise.All()));
 }
 
 TEST(Pixels, ThatAreDamagedForeignOrTooLargeAreRefused) {
