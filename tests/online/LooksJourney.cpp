@@ -2,6 +2,7 @@
 #include "engine/gui/layout/Rect.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Term.h"
 #include "harness/Screen.h"
 #include "online/OnlineTest.h"
 #include "ui/settings/Options.h"
@@ -46,7 +47,9 @@ TEST_F(Looks, TheOnlineWindowsKeepTheirControlsOnANarrowScreenInSpanish) {
     PublishMaps(2);
     visitor.Play([](Journey& game) {
         InSpanishOnANarrowScreen(game);
-        Press(game, "Account/Join");
+        game.ExpectError(BACKEND_ERROR);
+        LogIn(game, "MapMaker", "guessed wrong");
+        Answer(game, Term("ONLINE/ERROR_WRONG_PASSWORD_TITLE").Translation());
         LookAt(game, "Account Window", "window-account");
         SignUp(game, "Visitor");
 
@@ -60,6 +63,7 @@ TEST_F(Looks, TheOnlineWindowsKeepTheirControlsOnANarrowScreenInSpanish) {
 
         OpenBrowser(game);
         LookAt(game, "Online Maps Window", "window-online-maps");
+        PressOnTile(game, "Map 2", "Store");
         PressOnTile(game, "Map 1", "Creator");
         LookAt(game, "Profile Window", "window-profile");
         Press(game, "Profile Window/Close");
@@ -67,6 +71,19 @@ TEST_F(Looks, TheOnlineWindowsKeepTheirControlsOnANarrowScreenInSpanish) {
         PlayTile(game, "Map 1");
         FindEverything(game);
         LookAt(game, "Online Map Complete", "window-online-map-complete");
+    });
+
+    server.Stop();
+    visitor.Launch([](Journey& game) {
+        game.ExpectError("error ConnectionError");
+        game.WaitUntilLoaded();
+        InSpanishOnANarrowScreen(game);
+        Settle(game);
+        const std::string unknown = Term("ONLINE/ERROR_UNKNOWN_TITLE").Translation();
+        Answer(game, unknown);
+        OpenBrowser(game);
+        Answer(game, unknown);
+        LookAt(game, "Online Maps Window", "window-online-maps-offline");
     });
 }
 
