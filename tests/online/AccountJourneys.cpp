@@ -12,6 +12,7 @@
 #include "online/backend/PlayFabAPICalls.h"
 #include "online/backend/PlayFabClient.h"
 #include "online/browser/ConnectionManager.h"
+#include "online/profile/PictureChooser.h"
 #include "ui/popups/UIPopUp.h"
 
 namespace velmora {
@@ -110,6 +111,25 @@ TEST_F(Accounts, APassportIsMadeChangedCarriedToAnotherDeviceAndGivenUp) {
         EXPECT_TRUE(ConnectionManager::IsConnected());
         EXPECT_EQ(AccountManager::GetName(), "");
         EXPECT_EQ(StoredPicture(game), 25);
+    });
+}
+
+TEST_F(Accounts, TheDiceStoresAPictureOfTheChooserAndClosesIt) {
+    visitor.Play([](Journey& game) {
+        SignUp(game, "Visitor");
+        Press(game, "Account Info");
+        Press(game, "Change Picture");
+        const int pictures = static_cast<int>(Scene::FindComponents<ProfileImageOption>().size()) + 1;
+
+        Interceptor backend;
+        Press(game, "Random");
+        EXPECT_THAT(backend.Calls("/Client/UpdateUserData"),
+                    ElementsAre(HasSubstr(PlayFabAuthentication::PROFILE_IMAGE_KEY)));
+        EXPECT_FALSE(IsShown("Picture Window"));
+        EXPECT_TRUE(IsShown("Passport Window"));
+        const int stored = StoredPicture(game);
+        EXPECT_GE(stored, 0);
+        EXPECT_LT(stored, pictures);
     });
 }
 

@@ -1,8 +1,11 @@
 #include "core/flow/LoadingScreen.h"
 #include "engine/gui/controls/ScrollBar.h"
 #include "engine/gui/controls/TextField.h"
+#include "engine/gui/controls/Toggle.h"
 #include "engine/gui/events/GuiSelection.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/gui/graphics/Text.h"
+#include "engine/platform/SystemClipboard.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "harness/Maps.h"
@@ -11,6 +14,7 @@
 #include "online/Interceptor.h"
 #include "online/OnlineTest.h"
 #include "online/accounts/AccountManager.h"
+#include "online/browser/LevelEntries.h"
 #include "online/maps/PlayFabUGC.h"
 #include "online/translation/TranslationDatabase.h"
 #include "play/camera/CameraController.h"
@@ -210,6 +214,41 @@ TEST_F(SharedMaps, ALikeGoesToTheMapThatWasPlayedAndCountsOnce) {
         EXPECT_FALSE(IsShown("Like"));
         EXPECT_FALSE(IsShown("Follow"));
     });
+}
+
+TEST_F(SharedMaps, ATilesStarKeepsAFavouriteOnceAndItsIdIsCopied) {
+    PublishMaps(2);
+    const std::vector<std::string> ids = PublishedIds();
+    const auto star = [](const std::string& title) {
+        for (const LevelEntry* tile : Scene::FindComponents<LevelEntry>()) {
+            if (tile->Object().Find("Map Name")->GetComponent<Text>()->Value() == title) {
+                return tile->Object().Find("Favourite")->GetComponent<Toggle>()->IsOn();
+            }
+        }
+        throw std::runtime_error(fmt::format("No tile shows \"{}\"", title));
+    };
+    visitor.Play([&](Journey& game) {
+        OpenBrowserByDate(game);
+        PressOnTile(game, "Map 1", "Favourite");
+        PressOnTile(game, "Map 2", "Copy");
+        EXPECT_EQ(SystemClipboardText(), ids[1]);
+
+        Press(game, "Online Maps Window/Close");
+        OpenBrowserByDate(game);
+        EXPECT_TRUE(star("Map 1"));
+        EXPECT_FALSE(star("Map 2"));
+        Pick(game, "Display", "Favourites");
+        EXPECT_THAT(TextsOf("Map Name"), ElementsAre("Map 1"));
+        EXPECT_TRUE(star("Map 1"));
+    });
+    EXPECT_EQ(visitor.Read("Saves/favourite_maps"), ids[0] + ";");
+
+    visitor.Play([&](Journey& game) {
+        OpenBrowserByDate(game);
+        PressOnTile(game, "Map 1", "Favourite");
+        EXPECT_FALSE(star("Map 1"));
+    });
+    EXPECT_EQ(visitor.Read("Saves/favourite_maps"), "");
 }
 
 TEST_F(SharedMaps, LongListsArePagedWithoutLosingTheSelection) {

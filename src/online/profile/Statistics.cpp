@@ -5,6 +5,7 @@
 #include "core/storage/PlaytimeTracker.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/gui/graphics/Text.h"
+#include "engine/text/Term.h"
 #include "online/accounts/AccountManager.h"
 #include "play/achievements/AchievementDatabase.h"
 #include "play/campaign/EraData.h"
@@ -17,7 +18,7 @@ void ShowStatCount::AddStatCount(int count) {
 
 void ShowStatCount::AddStatTime(float seconds) {
     constexpr float SECONDS_PER_HOUR = 3600;
-    Append(fmt::format("{:.1f} hours", std::max(seconds, 0.0f) / SECONDS_PER_HOUR));
+    Append(fmt::format("{:.1f} {}", std::max(seconds, 0.0f) / SECONDS_PER_HOUR, Term("ONLINE/HOURS").Translation()));
 }
 
 void ShowStatCount::Append(std::string_view value) {
