@@ -55,7 +55,7 @@ TEST_F(Looks, TheOnlineWindowsKeepTheirControlsOnANarrowScreenInSpanish) {
 
         Press(game, "Account Info");
         LookAt(game, "Passport Window", "window-passport");
-        EXPECT_EQ(TextOf("Playtime/Caption"), "Tiempo: 0.0 horas");
+        EXPECT_EQ(TextOf("Playtime/Caption"), "Tiempo: 0,0 horas");
         Press(game, "Change Picture");
         LookAt(game, "Picture Window", "window-profile-pictures");
         Press(game, "Picture Window/Close");

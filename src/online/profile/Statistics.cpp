@@ -18,7 +18,10 @@ void ShowStatCount::AddStatCount(int count) {
 
 void ShowStatCount::AddStatTime(float seconds) {
     constexpr float SECONDS_PER_HOUR = 3600;
-    Append(fmt::format("{:.1f} {}", std::max(seconds, 0.0f) / SECONDS_PER_HOUR, Term("ONLINE/HOURS").Translation()));
+    std::string hours = fmt::format("{:.1f}", std::max(seconds, 0.0f) / SECONDS_PER_HOUR);
+    // Shown in the number format of the player's language, not in the one that files are written in.
+    hours.replace(hours.find('.'), 1, Term("ONLINE/DECIMAL_MARK").Translation());
+    Append(fmt::format("{} {}", hours, Term("ONLINE/HOURS").Translation()));
 }
 
 void ShowStatCount::Append(std::string_view value) {
