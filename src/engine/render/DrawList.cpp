@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
+#include <tuple>
+
 #include "engine/platform/Display.h"
 
 namespace velmora::inline engine {
@@ -12,6 +15,20 @@ constexpr float LARGEST_PLAIN_SCALE = 1.4f;
 float LargestScale(const Affine& placement) {
     const auto squared = [](Vec2 axis) { return axis.x * axis.x + axis.y * axis.y; };
     return std::sqrt(std::max(squared(placement.x), squared(placement.y)));
+}
+
+/// Moves both ends of a span onto [0, limit], which it overlaps, and the texture's coordinates with them.
+void ClipSpan(float& from, float& to, float& uvFrom, float& uvTo, float limit) {
+    const float start = from;
+    const float length = to - start;
+    const float uvStart = uvFrom;
+    const float uvLength = uvTo - uvStart;
+    for (auto [end, uv] : {std::tie(from, uvFrom), std::tie(to, uvTo)}) {
+        const float clipped = std::clamp(end, 0.0f, limit);
+        if (clipped == end) continue;
+        uv = uvStart + uvLength * ((clipped - start) / length);
+        end = clipped;
+    }
 }
 
 }  // namespace
@@ -81,14 +98,30 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
                                const Colour& colour) {
     const Rgba rgba = Rgba::From(Tinted(colour, texture));
     if (rgba.a == 0) return;
+    std::array points{toPixels.Point(quad.min), toPixels.Point({quad.max.x, quad.min.y}), toPixels.Point(quad.max),
+                      toPixels.Point({quad.min.x, quad.max.y})};
+    Box clippedUv = uv;
+    // The rasteriser clips a triangle that crosses the target's edge at great cost, so an upright quad is cut here.
+    if (toPixels.x.y == 0 && toPixels.y.x == 0) {
+        Vec2& from = points[0];
+        Vec2& to = points[2];
+        const Box pixels = Box::Between(from, to);
+        if (pixels.IsEmpty() || !pixels.Overlaps({{}, _targetSize})) return;
+        for (const int axis : {0, 1}) {
+            ClipSpan(from[axis], to[axis], clippedUv.min[axis], clippedUv.max[axis],
+                     static_cast<float>(_targetSize[axis]));
+        }
+        points[1] = {to.x, from.y};
+        points[3] = {from.x, to.y};
+    }
     Batch& batch = BatchFor(texture);
     const int first = batch.vertexCount;
     _vertices.resize(_vertices.size() + 4);
     const auto corners = std::span(_vertices).last<4>();
-    corners[0] = {toPixels.Point(quad.min), rgba, uv.min};
-    corners[1] = {toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}};
-    corners[2] = {toPixels.Point(quad.max), rgba, uv.max};
-    corners[3] = {toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}};
+    corners[0] = {points[0], rgba, clippedUv.min};
+    corners[1] = {points[1], rgba, {clippedUv.max.x, clippedUv.min.y}};
+    corners[2] = {points[2], rgba, clippedUv.max};
+    corners[3] = {points[3], rgba, {clippedUv.min.x, clippedUv.max.y}};
     const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
     for (const int index : indices) _indices.push_back(index);
     batch.vertexCount += std::ssize(corners);

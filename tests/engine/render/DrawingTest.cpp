@@ -77,6 +77,24 @@ TEST_F(Drawing, ClipsWithYUpAndDrawsNothingThroughAnEmptyClip) {
     EXPECT_EQ(pixels.At({0, 9}), RED);
 }
 
+TEST_F(Drawing, CutsAnUprightQuadAtTheTargetsEdgeKeepingItsPictureAndLeavesOutOneBeyondIt) {
+    const AssetRef<Texture> picture = Texture::From(Pixels({100, 10}, RED));
+    picture->Update({50, 0}, Pixels({50, 10}, GREEN));
+    const AssetRef<Texture> target = Texture::Target({10, 10});
+    DrawList list;
+    list.BeginPass(target, Colour::BLACK);
+    const Box wholePicture{{0, 1}, {1, 0}};
+    list.AddQuad(picture.Get(), {{-10, 0}, {10, 10}}, wholePicture, {}, Colour::WHITE);
+    list.AddQuad(picture.Get(), {{20, 0}, {30, 10}}, wholePicture, {}, Colour::WHITE);
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    for (const Vertex& corner : list.Vertices()) {
+        EXPECT_THAT(corner.position.x, testing::AnyOf(0, 10));
+        EXPECT_THAT(corner.uv.x, testing::AnyOf(0.5f, 1));
+    }
+    Gpu::Get().Submit(list);
+    EXPECT_EQ(std::ranges::count(target->ReadPixels().All(), GREEN), 100);
+}
+
 TEST_F(Drawing, CapturesOneLayerWithStraightAlphaAndShowsTheCaptureUndarkened) {
     AddSquare({255, 0, 0, 128}).Object().SetLayer(3);
     AddSquare(GREEN, {0.7f, 0, 0});
