@@ -31,6 +31,37 @@ void ClipSpan(float& from, float& to, float& uvFrom, float& uvTo, float limit) {
     }
 }
 
+/// What is left of a triangle that is cut by the four edges of a target.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    int count = 0;
+};
+
+Vertex Between(const Vertex& from, const Vertex& to, float fraction) {
+    const Colour colour = from.colour.ToColour() + (to.colour.ToColour() - from.colour.ToColour()) * fraction;
+    return {from.position + (to.position - from.position) * fraction, Rgba::From(colour),
+            from.uv + (to.uv - from.uv) * fraction};
+}
+
+/// Keeps the part on one side of the line where the axis has the value `limit`.
+void Cut(Polygon& polygon, int axis, float limit, bool keepsBelow) {
+    const auto isKept = [=](const Vertex& corner) {
+        return keepsBelow ? corner.position[axis] <= limit : corner.position[axis] >= limit;
+    };
+    Polygon kept;
+    for (int index = 0; index < polygon.count; ++index) {
+        const Vertex& from = polygon.corners[index];
+        const Vertex& to = polygon.corners[(index + 1) % polygon.count];
+        if (isKept(from)) kept.corners[kept.count++] = from;
+        if (isKept(from) != isKept(to)) {
+            const float fraction = (limit - from.position[axis]) / (to.position[axis] - from.position[axis]);
+            Vertex& cut = kept.corners[kept.count++] = Between(from, to, fraction);
+            cut.position[axis] = limit;
+        }
+    }
+    polygon = kept;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -134,13 +165,33 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, 
     Batch& batch = BatchFor(texture);
     const Affine toPixels = _flippedView * placement;
     const bool keepsColours = colour * _tint == Colour::WHITE && !(texture && texture->IsTarget());
+    const std::size_t first = _vertices.size();
     for (const Vertex& vertex : vertices) {
         const Rgba rgba = keepsColours ? vertex.colour : Rgba::From(Tinted(vertex.colour.ToColour() * colour, texture));
         _vertices.push_back({toPixels.Point(vertex.position), rgba, vertex.uv});
     }
-    for (const int index : indices) _indices.push_back(batch.vertexCount + index);
-    batch.vertexCount += static_cast<int>(vertices.size());
-    batch.indexCount += static_cast<int>(indices.size());
+    // As with quads, a triangle that crosses the target's edge is cut here.
+    const Box target{{}, _targetSize};
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const std::array triangle{first + indices[corner], first + indices[corner + 1], first + indices[corner + 2]};
+        if (std::ranges::all_of(triangle,
+                                [&](std::size_t index) { return target.Contains(_vertices[index].position); })) {
+            for (const std::size_t index : triangle) _indices.push_back(static_cast<int>(index - batch.firstVertex));
+            continue;
+        }
+        Polygon polygon{{_vertices[triangle[0]], _vertices[triangle[1]], _vertices[triangle[2]]}, 3};
+        for (const int axis : {0, 1}) {
+            Cut(polygon, axis, 0, false);
+            Cut(polygon, axis, target.max[axis], true);
+        }
+        const int start = static_cast<int>(_vertices.size() - batch.firstVertex);
+        for (int index = 0; index < polygon.count; ++index) _vertices.push_back(polygon.corners[index]);
+        for (int index = 2; index < polygon.count; ++index) {
+            for (const int fan : {start, start + index - 1, start + index}) _indices.push_back(fan);
+        }
+    }
+    batch.vertexCount = static_cast<int>(_vertices.size() - batch.firstVertex);
+    batch.indexCount = static_cast<int>(_indices.size() - batch.firstIndex);
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* texture) {

@@ -95,6 +95,23 @@ TEST_F(Drawing, CutsAnUprightQuadAtTheTargetsEdgeKeepingItsPictureAndLeavesOutOn
     EXPECT_EQ(std::ranges::count(target->ReadPixels().All(), GREEN), 100);
 }
 
+TEST_F(Drawing, CutsTrianglesAtTheTargetsEdgeAndLeavesOutThoseBeyondIt) {
+    const AssetRef<Texture> target = Texture::Target({10, 10});
+    DrawList list;
+    list.BeginPass(target, Colour::BLACK);
+    const Vertex corners[] = {{{-10, -10}, RED, {}}, {{40, -10}, RED, {}},  {{-10, 40}, RED, {}},
+                              {{20, 20}, GREEN, {}}, {{30, 20}, GREEN, {}}, {{20, 30}, GREEN, {}}};
+    const int indices[] = {0, 1, 2, 3, 4, 5};
+    list.AddTriangles(nullptr, corners, indices);
+    EXPECT_EQ(list.Indices().size(), 6u);
+    for (const int index : list.Indices()) {
+        const Vec2 corner = list.Vertices()[index].position;
+        EXPECT_TRUE(Box({}, {10, 10}).Contains(corner)) << corner.x << ", " << corner.y;
+    }
+    Gpu::Get().Submit(list);
+    EXPECT_EQ(std::ranges::count(target->ReadPixels().All(), RED), 100);
+}
+
 TEST_F(Drawing, CapturesOneLayerWithStraightAlphaAndShowsTheCaptureUndarkened) {
     AddSquare({255, 0, 0, 128}).Object().SetLayer(3);
     AddSquare(GREEN, {0.7f, 0, 0});
