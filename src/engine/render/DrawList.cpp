@@ -133,14 +133,14 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
                       toPixels.Point({quad.min.x, quad.max.y})};
     Box clippedUv = uv;
     // The rasteriser clips a triangle that crosses the target's edge at great cost, so an upright quad is cut here.
-    if (toPixels.x.y == 0 && toPixels.y.x == 0) {
+    const Box target{{}, _targetSize};
+    if (toPixels.x.y == 0 && toPixels.y.x == 0 && !target.Contains(Box::Between(points[0], points[2]))) {
         Vec2& from = points[0];
         Vec2& to = points[2];
         const Box pixels = Box::Between(from, to);
-        if (pixels.IsEmpty() || !pixels.Overlaps({{}, _targetSize})) return;
+        if (pixels.IsEmpty() || !pixels.Overlaps(target)) return;
         for (const int axis : {0, 1}) {
-            ClipSpan(from[axis], to[axis], clippedUv.min[axis], clippedUv.max[axis],
-                     static_cast<float>(_targetSize[axis]));
+            ClipSpan(from[axis], to[axis], clippedUv.min[axis], clippedUv.max[axis], target.max[axis]);
         }
         points[1] = {to.x, from.y};
         points[3] = {from.x, to.y};
@@ -165,24 +165,46 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, 
     Batch& batch = BatchFor(texture);
     const Affine toPixels = _flippedView * placement;
     const bool keepsColours = colour * _tint == Colour::WHITE && !(texture && texture->IsTarget());
+    const Box target{{}, _targetSize};
     const std::size_t first = _vertices.size();
+    bool isInside = true;
     for (const Vertex& vertex : vertices) {
         const Rgba rgba = keepsColours ? vertex.colour : Rgba::From(Tinted(vertex.colour.ToColour() * colour, texture));
-        _vertices.push_back({toPixels.Point(vertex.position), rgba, vertex.uv});
+        const Vec2 position = toPixels.Point(vertex.position);
+        isInside &= target.Contains(position);
+        _vertices.push_back({position, rgba, vertex.uv});
     }
-    // As with quads, a triangle that crosses the target's edge is cut here.
-    const Box target{{}, _targetSize};
+    if (isInside) {
+        for (const int index : indices) _indices.push_back(batch.vertexCount + index);
+    } else {
+        CutTriangles(batch, first, indices);
+    }
+    batch.vertexCount = static_cast<int>(_vertices.size() - batch.firstVertex);
+    batch.indexCount = static_cast<int>(_indices.size() - batch.firstIndex);
+}
+
+// As with quads, a triangle that crosses the target's edge is cut here.
+void DrawList::CutTriangles(const Batch& batch, std::size_t firstVertex, std::span<const int> indices) {
+    const Vec2 size = _targetSize;
+    // A bit for each edge that a corner lies beyond.
+    const auto sidesBeyond = [&](std::size_t index) {
+        const Vec2 corner = _vertices[index].position;
+        return (corner.x < 0) | (corner.x > size.x) << 1 | (corner.y < 0) << 2 | (corner.y > size.y) << 3;
+    };
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const std::array triangle{first + indices[corner], first + indices[corner + 1], first + indices[corner + 2]};
-        if (std::ranges::all_of(triangle,
-                                [&](std::size_t index) { return target.Contains(_vertices[index].position); })) {
+        const std::array triangle{firstVertex + indices[corner], firstVertex + indices[corner + 1],
+                                  firstVertex + indices[corner + 2]};
+        const std::array beyond{sidesBeyond(triangle[0]), sidesBeyond(triangle[1]), sidesBeyond(triangle[2])};
+        if (beyond[0] & beyond[1] & beyond[2]) continue;
+        const int crossed = beyond[0] | beyond[1] | beyond[2];
+        if (!crossed) {
             for (const std::size_t index : triangle) _indices.push_back(static_cast<int>(index - batch.firstVertex));
             continue;
         }
         Polygon polygon{{_vertices[triangle[0]], _vertices[triangle[1]], _vertices[triangle[2]]}, 3};
-        for (const int axis : {0, 1}) {
-            Cut(polygon, axis, 0, false);
-            Cut(polygon, axis, target.max[axis], true);
+        for (int edge = 0; edge < 4; ++edge) {
+            const int axis = edge / 2;
+            if (crossed >> edge & 1) Cut(polygon, axis, edge % 2 ? size[axis] : 0, edge % 2);
         }
         const int start = static_cast<int>(_vertices.size() - batch.firstVertex);
         for (int index = 0; index < polygon.count; ++index) _vertices.push_back(polygon.corners[index]);
@@ -190,8 +212,6 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, 
             for (const int fan : {start, start + index - 1, start + index}) _indices.push_back(fan);
         }
     }
-    batch.vertexCount = static_cast<int>(_vertices.size() - batch.firstVertex);
-    batch.indexCount = static_cast<int>(_indices.size() - batch.firstIndex);
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* texture) {
