@@ -136,7 +136,8 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
     // upright quad as a whole, and any other by its triangles.
     const Box target{{}, _targetSize};
     const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
-    const bool isInside = std::ranges::all_of(points, [&](Vec2 point) { return target.Contains(point); });
+    const bool isInside = isUpright ? target.Contains(Box::Between(points[0], points[2]))
+                                    : std::ranges::all_of(points, [&](Vec2 point) { return target.Contains(point); });
     if (isUpright && !isInside) {
         Vec2& from = points[0];
         Vec2& to = points[2];
@@ -149,16 +150,18 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
         points[3] = {from.x, to.y};
     }
     Batch& batch = BatchFor(texture);
-    const std::size_t first = _vertices.size();
-    _vertices.push_back({points[0], rgba, clippedUv.min});
-    _vertices.push_back({points[1], rgba, {clippedUv.max.x, clippedUv.min.y}});
-    _vertices.push_back({points[2], rgba, clippedUv.max});
-    _vertices.push_back({points[3], rgba, {clippedUv.min.x, clippedUv.max.y}});
+    const int first = batch.vertexCount;
+    _vertices.resize(_vertices.size() + 4);
+    const auto corners = std::span(_vertices).last<4>();
+    corners[0] = {points[0], rgba, clippedUv.min};
+    corners[1] = {points[1], rgba, {clippedUv.max.x, clippedUv.min.y}};
+    corners[2] = {points[2], rgba, clippedUv.max};
+    corners[3] = {points[3], rgba, {clippedUv.min.x, clippedUv.max.y}};
     static constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
     if (isUpright || isInside) {
-        for (const int index : QUAD) _indices.push_back(batch.vertexCount + index);
+        for (const int index : QUAD) _indices.push_back(first + index);
     } else {
-        CutTriangles(batch, first, QUAD);
+        CutTriangles(batch, _vertices.size() - corners.size(), QUAD);
     }
     batch.vertexCount = static_cast<int>(_vertices.size() - batch.firstVertex);
     batch.indexCount = static_cast<int>(_indices.size() - batch.firstIndex);
