@@ -95,7 +95,7 @@ TEST_F(Drawing, CutsAnUprightQuadAtTheTargetsEdgeKeepingItsPictureAndLeavesOutOn
     EXPECT_EQ(std::ranges::count(target->ReadPixels().All(), GREEN), 100);
 }
 
-TEST_F(Drawing, CutsTrianglesAtTheTargetsEdgeAndLeavesOutThoseBeyondIt) {
+TEST_F(Drawing, CutsTrianglesAndTurnedQuadsAtTheTargetsEdgeAndLeavesOutWhatIsBeyondIt) {
     const AssetRef<Texture> target = Texture::Target({10, 10});
     DrawList list;
     list.BeginPass(target, Colour::BLACK);
@@ -104,12 +104,16 @@ TEST_F(Drawing, CutsTrianglesAtTheTargetsEdgeAndLeavesOutThoseBeyondIt) {
     const int indices[] = {0, 1, 2, 3, 4, 5};
     list.AddTriangles(nullptr, corners, indices);
     EXPECT_EQ(list.Indices().size(), 6u);
+    list.AddQuad(nullptr, Box::Around({}, {8, 8}), {}, Affine::From({0, 5}, 45, {1, 1}), Colour::WHITE);
+    EXPECT_GT(list.Indices().size(), 6u);
     for (const int index : list.Indices()) {
         const Vec2 corner = list.Vertices()[index].position;
         EXPECT_TRUE(Box({}, {10, 10}).Contains(corner)) << corner.x << ", " << corner.y;
     }
     Gpu::Get().Submit(list);
-    EXPECT_EQ(std::ranges::count(target->ReadPixels().All(), RED), 100);
+    const Pixels pixels = target->ReadPixels();
+    EXPECT_EQ(pixels.At({0, 5}), WHITE);
+    EXPECT_EQ(pixels.At({9, 9}), RED);
 }
 
 TEST_F(Drawing, CapturesOneLayerWithStraightAlphaAndShowsTheCaptureUndarkened) {
