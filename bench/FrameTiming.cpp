@@ -3,6 +3,7 @@
 #include "Bench.h"
 #include "engine/Engine.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/WorldPainter.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,10 @@ void DrawFrame() {
 void TimeFrames(benchmark::State& state) {
     DrawFrame();
     for ([[maybe_unused]] auto iteration : state) DrawFrame();
-    state.counters["draw_calls"] = static_cast<double>(Engine::Get().RecordFrame().Batches().size());
+    DrawList world;
+    WorldPainter::Get().PaintAll(world);
+    state.counters["draw_calls"] = static_cast<double>(world.Batches().size());
+    state.counters["all_draw_calls"] = static_cast<double>(Engine::Get().RecordFrame().Batches().size());
 }
 
 void TimeFrameFloor(benchmark::State& state) {

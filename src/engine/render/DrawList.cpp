@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
+#include <tuple>
+
 #include "engine/platform/Display.h"
 
 namespace velmora::inline engine {
@@ -12,6 +15,51 @@ constexpr float LARGEST_PLAIN_SCALE = 1.4f;
 float LargestScale(const Affine& placement) {
     const auto squared = [](Vec2 axis) { return axis.x * axis.x + axis.y * axis.y; };
     return std::sqrt(std::max(squared(placement.x), squared(placement.y)));
+}
+
+/// Moves both ends of a span onto [0, limit], which it overlaps, and the texture's coordinates with them.
+void ClipSpan(float& from, float& to, float& uvFrom, float& uvTo, float limit) {
+    const float start = from;
+    const float length = to - start;
+    const float uvStart = uvFrom;
+    const float uvLength = uvTo - uvStart;
+    for (auto [end, uv] : {std::tie(from, uvFrom), std::tie(to, uvTo)}) {
+        const float clipped = std::clamp(end, 0.0f, limit);
+        if (clipped == end) continue;
+        uv = uvStart + uvLength * ((clipped - start) / length);
+        end = clipped;
+    }
+}
+
+/// What is left of a triangle that is cut by the four edges of a target.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    int count = 0;
+};
+
+Vertex Between(const Vertex& from, const Vertex& to, float fraction) {
+    const Colour colour = from.colour.ToColour() + (to.colour.ToColour() - from.colour.ToColour()) * fraction;
+    return {from.position + (to.position - from.position) * fraction, Rgba::From(colour),
+            from.uv + (to.uv - from.uv) * fraction};
+}
+
+/// Keeps the part on one side of the line where the axis has the value `limit`.
+void Cut(Polygon& polygon, int axis, float limit, bool keepsBelow) {
+    const auto isKept = [=](const Vertex& corner) {
+        return keepsBelow ? corner.position[axis] <= limit : corner.position[axis] >= limit;
+    };
+    Polygon kept;
+    for (int index = 0; index < polygon.count; ++index) {
+        const Vertex& from = polygon.corners[index];
+        const Vertex& to = polygon.corners[(index + 1) % polygon.count];
+        if (isKept(from)) kept.corners[kept.count++] = from;
+        if (isKept(from) != isKept(to)) {
+            const float fraction = (limit - from.position[axis]) / (to.position[axis] - from.position[axis]);
+            Vertex& cut = kept.corners[kept.count++] = Between(from, to, fraction);
+            cut.position[axis] = limit;
+        }
+    }
+    polygon = kept;
 }
 
 }  // namespace
@@ -81,18 +129,42 @@ void DrawList::AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv,
                                const Colour& colour) {
     const Rgba rgba = Rgba::From(Tinted(colour, texture));
     if (rgba.a == 0) return;
+    std::array points{toPixels.Point(quad.min), toPixels.Point({quad.max.x, quad.min.y}), toPixels.Point(quad.max),
+                      toPixels.Point({quad.min.x, quad.max.y})};
+    Box clippedUv = uv;
+    // The rasteriser clips a triangle that crosses the target's edge at great cost, so the list cuts it itself: an
+    // upright quad as a whole, and any other by its triangles.
+    const Box target{{}, _targetSize};
+    const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
+    const bool isInside = isUpright ? target.Contains(Box::Between(points[0], points[2]))
+                                    : std::ranges::all_of(points, [&](Vec2 point) { return target.Contains(point); });
+    if (isUpright && !isInside) {
+        Vec2& from = points[0];
+        Vec2& to = points[2];
+        const Box pixels = Box::Between(from, to);
+        if (pixels.IsEmpty() || !pixels.Overlaps(target)) return;
+        for (const int axis : {0, 1}) {
+            ClipSpan(from[axis], to[axis], clippedUv.min[axis], clippedUv.max[axis], target.max[axis]);
+        }
+        points[1] = {to.x, from.y};
+        points[3] = {from.x, to.y};
+    }
     Batch& batch = BatchFor(texture);
     const int first = batch.vertexCount;
     _vertices.resize(_vertices.size() + 4);
     const auto corners = std::span(_vertices).last<4>();
-    corners[0] = {toPixels.Point(quad.min), rgba, uv.min};
-    corners[1] = {toPixels.Point({quad.max.x, quad.min.y}), rgba, {uv.max.x, uv.min.y}};
-    corners[2] = {toPixels.Point(quad.max), rgba, uv.max};
-    corners[3] = {toPixels.Point({quad.min.x, quad.max.y}), rgba, {uv.min.x, uv.max.y}};
-    const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
-    for (const int index : indices) _indices.push_back(index);
-    batch.vertexCount += std::ssize(corners);
-    batch.indexCount += std::ssize(indices);
+    corners[0] = {points[0], rgba, clippedUv.min};
+    corners[1] = {points[1], rgba, {clippedUv.max.x, clippedUv.min.y}};
+    corners[2] = {points[2], rgba, clippedUv.max};
+    corners[3] = {points[3], rgba, {clippedUv.min.x, clippedUv.max.y}};
+    static constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
+    if (isUpright || isInside) {
+        for (const int index : QUAD) _indices.push_back(first + index);
+    } else {
+        CutTriangles(batch, _vertices.size() - corners.size(), QUAD);
+    }
+    batch.vertexCount = static_cast<int>(_vertices.size() - batch.firstVertex);
+    batch.indexCount = static_cast<int>(_indices.size() - batch.firstIndex);
 }
 
 void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -101,13 +173,53 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, 
     Batch& batch = BatchFor(texture);
     const Affine toPixels = _flippedView * placement;
     const bool keepsColours = colour * _tint == Colour::WHITE && !(texture && texture->IsTarget());
+    const Box target{{}, _targetSize};
+    const std::size_t first = _vertices.size();
+    bool isInside = true;
     for (const Vertex& vertex : vertices) {
         const Rgba rgba = keepsColours ? vertex.colour : Rgba::From(Tinted(vertex.colour.ToColour() * colour, texture));
-        _vertices.push_back({toPixels.Point(vertex.position), rgba, vertex.uv});
+        const Vec2 position = toPixels.Point(vertex.position);
+        isInside &= target.Contains(position);
+        _vertices.push_back({position, rgba, vertex.uv});
     }
-    for (const int index : indices) _indices.push_back(batch.vertexCount + index);
-    batch.vertexCount += static_cast<int>(vertices.size());
-    batch.indexCount += static_cast<int>(indices.size());
+    if (isInside) {
+        for (const int index : indices) _indices.push_back(batch.vertexCount + index);
+    } else {
+        CutTriangles(batch, first, indices);
+    }
+    batch.vertexCount = static_cast<int>(_vertices.size() - batch.firstVertex);
+    batch.indexCount = static_cast<int>(_indices.size() - batch.firstIndex);
+}
+
+// As with quads, a triangle that crosses the target's edge is cut here.
+void DrawList::CutTriangles(const Batch& batch, std::size_t firstVertex, std::span<const int> indices) {
+    const Vec2 size = _targetSize;
+    // A bit for each edge that a corner lies beyond.
+    const auto sidesBeyond = [&](std::size_t index) {
+        const Vec2 corner = _vertices[index].position;
+        return (corner.x < 0) | (corner.x > size.x) << 1 | (corner.y < 0) << 2 | (corner.y > size.y) << 3;
+    };
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const std::array triangle{firstVertex + indices[corner], firstVertex + indices[corner + 1],
+                                  firstVertex + indices[corner + 2]};
+        const std::array beyond{sidesBeyond(triangle[0]), sidesBeyond(triangle[1]), sidesBeyond(triangle[2])};
+        if (beyond[0] & beyond[1] & beyond[2]) continue;
+        const int crossed = beyond[0] | beyond[1] | beyond[2];
+        if (!crossed) {
+            for (const std::size_t index : triangle) _indices.push_back(static_cast<int>(index - batch.firstVertex));
+            continue;
+        }
+        Polygon polygon{{_vertices[triangle[0]], _vertices[triangle[1]], _vertices[triangle[2]]}, 3};
+        for (int edge = 0; edge < 4; ++edge) {
+            const int axis = edge / 2;
+            if (crossed >> edge & 1) Cut(polygon, axis, edge % 2 ? size[axis] : 0, edge % 2);
+        }
+        const int start = static_cast<int>(_vertices.size() - batch.firstVertex);
+        for (int index = 0; index < polygon.count; ++index) _vertices.push_back(polygon.corners[index]);
+        for (int index = 2; index < polygon.count; ++index) {
+            for (const int fan : {start, start + index - 1, start + index}) _indices.push_back(fan);
+        }
+    }
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* texture) {

@@ -80,6 +80,7 @@ public:
 
 private:
     Batch& BatchFor(Texture* texture);
+    void CutTriangles(const Batch& batch, std::size_t firstVertex, std::span<const int> indices);
     Colour Tinted(const Colour& colour, const Texture* texture) const;
     void AddQuadInPixels(Texture* texture, const Box& quad, const Box& uv, const Affine& toPixels,
                          const Colour& colour);

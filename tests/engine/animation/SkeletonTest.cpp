@@ -19,7 +19,8 @@ protected:
     static DrawList Drawn(const Skeleton& figure) {
         DrawList list;
         list.BeginPass(nullptr, Colour::BLACK);
-        list.SetView(Affine::From({}, 0, {100, 100}));
+        // In the middle of the screen, since what falls outside it is left out.
+        list.SetView(Affine::From(Vec2(list.TargetSize()) * 0.5f, 0, {100, 100}));
         figure.Draw(list, {}, Colour::WHITE);
         return list;
     }

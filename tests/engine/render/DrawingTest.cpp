@@ -77,6 +77,45 @@ TEST_F(Drawing, ClipsWithYUpAndDrawsNothingThroughAnEmptyClip) {
     EXPECT_EQ(pixels.At({0, 9}), RED);
 }
 
+TEST_F(Drawing, CutsAnUprightQuadAtTheTargetsEdgeKeepingItsPictureAndLeavesOutOneBeyondIt) {
+    const AssetRef<Texture> picture = Texture::From(Pixels({100, 10}, RED));
+    picture->Update({50, 0}, Pixels({50, 10}, GREEN));
+    const AssetRef<Texture> target = Texture::Target({10, 10});
+    DrawList list;
+    list.BeginPass(target, Colour::BLACK);
+    const Box wholePicture{{0, 1}, {1, 0}};
+    list.AddQuad(picture.Get(), {{-10, 0}, {10, 10}}, wholePicture, {}, Colour::WHITE);
+    list.AddQuad(picture.Get(), {{20, 0}, {30, 10}}, wholePicture, {}, Colour::WHITE);
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    for (const Vertex& corner : list.Vertices()) {
+        EXPECT_THAT(corner.position.x, testing::AnyOf(0, 10));
+        EXPECT_THAT(corner.uv.x, testing::AnyOf(0.5f, 1));
+    }
+    Gpu::Get().Submit(list);
+    EXPECT_EQ(std::ranges::count(target->ReadPixels().All(), GREEN), 100);
+}
+
+TEST_F(Drawing, CutsTrianglesAndTurnedQuadsAtTheTargetsEdgeAndLeavesOutWhatIsBeyondIt) {
+    const AssetRef<Texture> target = Texture::Target({10, 10});
+    DrawList list;
+    list.BeginPass(target, Colour::BLACK);
+    const Vertex corners[] = {{{-10, -10}, RED, {}}, {{40, -10}, RED, {}},  {{-10, 40}, RED, {}},
+                              {{20, 20}, GREEN, {}}, {{30, 20}, GREEN, {}}, {{20, 30}, GREEN, {}}};
+    const int indices[] = {0, 1, 2, 3, 4, 5};
+    list.AddTriangles(nullptr, corners, indices);
+    EXPECT_EQ(list.Indices().size(), 6u);
+    list.AddQuad(nullptr, Box::Around({}, {8, 8}), {}, Affine::From({0, 5}, 45, {1, 1}), Colour::WHITE);
+    EXPECT_GT(list.Indices().size(), 6u);
+    for (const int index : list.Indices()) {
+        const Vec2 corner = list.Vertices()[index].position;
+        EXPECT_TRUE(Box({}, {10, 10}).Contains(corner)) << corner.x << ", " << corner.y;
+    }
+    Gpu::Get().Submit(list);
+    const Pixels pixels = target->ReadPixels();
+    EXPECT_EQ(pixels.At({0, 5}), WHITE);
+    EXPECT_EQ(pixels.At({9, 9}), RED);
+}
+
 TEST_F(Drawing, CapturesOneLayerWithStraightAlphaAndShowsTheCaptureUndarkened) {
     AddSquare({255, 0, 0, 128}).Object().SetLayer(3);
     AddSquare(GREEN, {0.7f, 0, 0});
