@@ -52,6 +52,8 @@ struct Engine::Services {
     WorldPainter world;
     Gui gui;
     DrawList frame;
+    /// Whether the frame holds a picture recorded at the end of the last step that is still to be handed over.
+    bool isPictureWaiting = false;
 
     Routines routines;
     Scene scene;
@@ -92,6 +94,12 @@ int Engine::Run() {
 
 void Engine::Step(float seconds, EDraw draw) {
     Services& services = *_services;
+    // The picture of the last step goes first, so that the rasteriser's threads draw it while this step does its own
+    // work: the screen is one step behind, and a frame takes the longer of the two rather than both.
+    if (std::exchange(services.isPictureWaiting, false) && draw == EDraw::Yes) {
+        services.gpu.Submit(services.frame);
+        services.gpu.Present();
+    }
     services.time.BeginFrame(seconds);
     services.display.RefreshSize();
     services.http.Poll();
@@ -107,8 +115,8 @@ void Engine::Step(float seconds, EDraw draw) {
     services.gui.Settle();
 
     if (draw == EDraw::Yes) {
-        services.gpu.Submit(RecordFrame());
-        services.gpu.Present();
+        RecordFrame();
+        services.isPictureWaiting = true;
     }
 
     services.routines.ResumeAtEndOfFrame();

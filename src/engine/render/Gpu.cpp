@@ -84,6 +84,10 @@ void Gpu::Present() {
     SelectTarget(nullptr);
     if (std::exchange(_vsync, Display::IsVsyncOn()) != Display::IsVsyncOn()) SDL_RenderSetVSync(Handle(), _vsync);
     SDL_RenderPresent(Handle());
+    // A software rasteriser may wait for more before it starts on what it was given; the game's next step runs
+    // beside it only once it has been told to begin.
+    static auto* const flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (flush) flush();
 }
 
 void Gpu::Finish() {
