@@ -46,5 +46,6 @@ start_server() {
         exit 1
     }
     export VELMORA_BACKEND_URL
+    echo "The local backend is at $VELMORA_BACKEND_URL (title $VELMORA_TITLE_ID)." >&2
     export VELMORA_TRANSLATION_URL=${VELMORA_TRANSLATION_URL:-$VELMORA_BACKEND_URL/VelmoraPHPFiles/}
 }

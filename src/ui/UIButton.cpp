@@ -67,13 +67,14 @@ void UIButton::DisableButtonDuringShift() {
     if (_interactableChanged) return;
     _interactableStatePreShift = IsInteractable();
     if (!PlaymodeChanger::Instance() || PlaymodeChanger::IsIn(EGameState::Architect)) return;
-    SetInteractable(false);
+    // Greying out for the length of a shift is no change of the button's own state, so nobody hears of it.
+    LinkedButton().SetInteractable(false);
     _interactableChanged = true;
 }
 
 void UIButton::EnableButtonDuringShift() {
     // One that was not greyed out may have been switched on or off meanwhile, for reasons of its own.
-    SetInteractable(std::exchange(_interactableChanged, false) ? _interactableStatePreShift : IsInteractable());
+    if (std::exchange(_interactableChanged, false)) LinkedButton().SetInteractable(_interactableStatePreShift);
 }
 
 }  // namespace velmora

@@ -72,8 +72,13 @@ void ClickControl(Editor& editor, const Component* control) {
     editor.Settle();
 }
 
+bool CanPublish() {
+    return Scene::Find("Publish")->GetComponent<UIButton>()->IsInteractable();
+}
+
 void ExpectEditorReleased() {
     EXPECT_FALSE(TutorialHandler::Instance());
+    EXPECT_TRUE(CanPublish());
     EXPECT_FALSE(ArchitectClipBoard::IsDisabled);
     EXPECT_GT(CameraController::Instance()->ZoomSpeedModifier(), 0);
     EXPECT_FALSE(CameraController::Instance()->ApplyMoveModifierToDrag);
@@ -265,9 +270,8 @@ TEST(Tutorial, SkipsGoesBackAndReopensWithoutLosingItsPlace) {
 
 TEST(Tutorial, ThatALoadEndsLeavesNoLockAndNoLink) {
     Edit([](Editor& editor) {
-        const auto canPublish = [] { return Scene::Find("Publish")->GetComponent<UIButton>()->IsInteractable(); };
         editor.Click("Start Tutorial");
-        EXPECT_FALSE(canPublish());
+        EXPECT_FALSE(CanPublish());
         SkipTo(editor, "CHEST");
         Try(editor, "CHEST");
         PlaceAt(editor, "WARDROBE", Spot(0.45f));
@@ -278,7 +282,6 @@ TEST(Tutorial, ThatALoadEndsLeavesNoLockAndNoLink) {
 
         editor.Reload();
         ExpectEditorReleased();
-        EXPECT_TRUE(canPublish());
         PlaceAt(editor, "KEY", Spot(0.45f));
         EXPECT_FALSE(UIWindow::IsAnyOpen());
 
