@@ -49,7 +49,11 @@ TEST(EditorInput, RubberBandsBuildAGroupThatMovesAndComesBackAsOne) {
         game.player.Press(EKey::LeftCtrl, EKey::Z);
         game.Step(5);
         for (const auto& barrel : barrels) EXPECT_EQ(barrel->Position().y, 0);
+        game.player.Click(At(0, -3));
+        EXPECT_EQ(SelectedCount(), 0);
 
+        game.player.Drag(At(-6, 3), At(7, -1));
+        EXPECT_EQ(SelectedCount(), 3);
         game.player.Holding({EKey::LeftCtrl}, [&] { game.player.Drag(At(7, 3), At(2.5f, -1)); });
         EXPECT_EQ(SelectedCount(), 2);
         game.player.Click(At(0, -3));
