@@ -100,7 +100,9 @@ TEST(Campaign, TheFirstLevelIsIntroducedPlayedAndRemembered) {
 
 TEST(Campaign, SecretsTakeTheirColoursAndUnlockTheSecretLevel) {
     PlayCampaign([](Journey& game) {
-        StartLevel(game, EEra::SciFi, 0);
+        Press(game, "Ways In/Campaign");
+        game.player.Click("SciFi/Continue");
+        SkipIntroduction(game);
         EXPECT_TRUE(IsSecretASilhouette());
         Find(game, {6});
         EXPECT_FALSE(IsSecretASilhouette());
