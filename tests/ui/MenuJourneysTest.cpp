@@ -172,10 +172,10 @@ TEST(Tooltip, OfAButtonAtTheEdgeShowsWhollyOnScreenAfterAQuickReturn) {
             SceneObject* const tooltip = Scene::Find(std::string(button) + "/Tooltip");
             ASSERT_TRUE(tooltip && tooltip->IsActive());
             EXPECT_TRUE(Box({}, size).Contains(Rect::Of(*tooltip).ScreenBounds()));
+            if (button == std::string_view("Corner/Quit")) game.Screenshot("tooltip-at-the-edge");
             game.player.MoveTo(Vec2(640, 360));
             game.StepSeconds(0.5f);
         }
-        game.Screenshot("tooltip-at-the-edge");
     });
 }
 
