@@ -4,7 +4,6 @@
 #include "characters/skin/SkinDatabases.h"
 #include "characters/skin/SkinSub.h"
 #include "characters/skin/SkinTabs.h"
-#include "editor/tools/toolbar/MirrorButtons.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/FigureRenderer.h"
 #include "map/movement/PathSub.h"
@@ -40,9 +39,9 @@ TEST(Character, FromTheCatalogueIsDressedTurnedAndMirroredAndComesBackTheSame) {
 
         const Ref<Entity> mobster = Place(editor.game, "mobster");
         Get<SkinSub>(mobster).AddAttachment(Part("Hat_Fedora"), {{Primary, Named("lime")}}, true);
-        Get<SkinSub>(mobster).Mirror();
         editor.Select(mobster);
-        MirrorButton::MirrorSelection();
+        editor.Click("Flip");
+        editor.Click("Mirror");
         const std::string record = RecordOf(mobster);
 
         editor.Reload();
@@ -54,8 +53,11 @@ TEST(Character, FromTheCatalogueIsDressedTurnedAndMirroredAndComesBackTheSame) {
         EXPECT_EQ(FigureOf(again).SlotColour("BV-Hat-1"), Named("lime"));
         EXPECT_EQ(FigureOf(again).SlotColour("BV-Sleeve-L1"), Named("slate-dark"));
         EXPECT_EQ(CurrentMapData::CharacterCount(), 1);
+        const std::string saved = MapSerializer::MapText();
+        editor.Reload();
+        EXPECT_EQ(MapSerializer::MapText(), saved);
 
-        editor.Select(again);
+        editor.Select(EntityAt({0, 0}));
         editor.player.Press(EKey::Delete);
         editor.Settle();
         EXPECT_EQ(CurrentMapData::CharacterCount(), 0);

@@ -138,6 +138,7 @@ TEST(Building, PastedWithItsAddonsHasThemToItself) {
 
 TEST(Building, EveryVariantAndAddonOfEveryKindFitsAndSurvivesItsRecord) {
     Edit([](Editor& editor) {
+        CurrentMapData::SetMapName("Buildings");
         for (const std::string& key : Assets::Keys("templates/buildings/")) {
             // The variants lie in a folder beside their building.
             if (std::ranges::count(key, '/') > 3) continue;

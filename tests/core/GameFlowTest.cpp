@@ -38,6 +38,12 @@ Mode CurrentMode() {
     return {shown, InputManager::Instance()->CurrentInputMode(), SoundManager::Instance()->Music()->AssetName()};
 }
 
+void EnterEditor(Journey& game) {
+    game.player.Click("Ways In/Editor");
+    game.WaitUntilLoaded();
+    game.StepSeconds(0.5f);
+}
+
 std::string MapWithBarrelAt(Journey& game, Vec2 position) {
     OpenEditor(game);
     Place(game, "barrel", position);
@@ -48,7 +54,7 @@ TEST(TestPlay, SwapsInterfaceInputAndMusicAndKeepsTheGridAndAutosaveAcrossVisits
     Installation machine;
     machine.Play([&](Journey& game) {
         const Mode editing{"[Architect UI]", EInputMode::Architect, "drawing-board"};
-        OpenEditor(game);
+        EnterEditor(game);
         EXPECT_EQ(CurrentMode(), editing);
         if (!GridRenderer::GridEnabled()) game.player.Press(EKey::LeftCtrl, EKey::G);
 
@@ -61,12 +67,17 @@ TEST(TestPlay, SwapsInterfaceInputAndMusicAndKeepsTheGridAndAutosaveAcrossVisits
         EXPECT_TRUE(GridRenderer::GridEnabled());
 
         SwitchTo(game, EGameState::ArchitectPlaymode);
-        LoadAssistant::LoadSceneByType(ESceneType::MainMenu, true);
+        game.player.Press(EKey::Escape);
+        game.StepSeconds(0.6f);
+        game.player.Click("Pause/Main Menu");
+        game.StepSeconds(0.6f);
+        AnswerPopUp(game, "Leave");
+        game.StepSeconds(0.6f);
         game.WaitUntilLoaded();
         EXPECT_FALSE(PlaymodeChanger::Instance());
         ASSERT_TRUE(remove(machine.Path(AUTOSAVE)));
 
-        OpenEditor(game);
+        EnterEditor(game);
         EXPECT_TRUE(GridRenderer::GridEnabled());
         SwitchTo(game, EGameState::ArchitectPlaymode);
         EXPECT_THAT(machine.Files(), Contains(AUTOSAVE));
@@ -120,7 +131,7 @@ TEST(Play, KeepsTheCameraNearTheMapAndTheEditorDoesNot) {
         OpenEditor(game);
         Place(game, "barrel", {3, 0});
         // The limits only know of what was read from a map or taken from the catalogue.
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         SwitchTo(game, EGameState::ArchitectPlaymode);
         game.player.Hold(EKey::D, 3);
         EXPECT_NEAR(Camera::Main()->Position().x, 5, 0.1);
@@ -143,6 +154,7 @@ TEST(MapLoad, ThatIsOvertakenAtAnyMomentLeavesOnlyTheLaterMap) {
                 game.WaitUntilLoaded();
                 EXPECT_FALSE(MapSerializer::IsReading());
                 game.Step(10);
+                EXPECT_FALSE(LoadingScreen::IsOpen());
                 ASSERT_EQ(Entities().size(), 1u);
                 EXPECT_EQ(Vec2(Entities().front()->Position()), Vec2(2, 2));
                 EXPECT_EQ(CurrentMapData::ObjectCount(), 1);

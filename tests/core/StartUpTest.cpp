@@ -32,9 +32,13 @@ TEST(StartUp, ShowsARisingBarAndItsStepsAndThenTheMainMenu) {
         game.StepUntil(LoadingScreen::IsOpen);
         const auto* bar = Scene::Find("Loading Screen/Fill")->GetComponent<Image>();
         const auto* info = Scene::Find("Loading Screen/Info")->GetComponent<Text>();
+        const SceneObject* const imagery = Scene::Find("Loading Screen/Imagery");
         std::vector<float> progress;
         OrderedSet<std::string> steps;
+        bool isPictureShown = false;
         game.StepUntil([&] {
+            const auto children = imagery->Children();
+            isPictureShown |= std::ranges::any_of(children, &SceneObject::IsActive);
             progress.push_back(bar->Fill());
             if (steps.Add(info->Value()) && steps.size() == 5) game.Screenshot("window-loading");
             return GameInit::Initialized();
@@ -43,6 +47,7 @@ TEST(StartUp, ShowsARisingBarAndItsStepsAndThenTheMainMenu) {
         EXPECT_LT(progress.front(), 0.2f);
         EXPECT_EQ(progress.back(), 1);
         EXPECT_GE(steps.size(), 8u);
+        EXPECT_TRUE(isPictureShown);
 
         game.WaitUntilLoaded();
         EXPECT_TRUE(Scene::Find("Main Menu"));
@@ -70,9 +75,17 @@ TEST(StartUp, ThatAnotherSceneBringsAlongDoesNotRunAgain) {
 TEST(Settings, AndPlaytimeSurviveASuddenQuitAndOneGarbledEntry) {
     Installation machine;
     machine.Play([](Journey& game) {
+        game.player.Click("Settings");
+        game.StepSeconds(0.6f);
+        game.player.Click("Sound Tab");
+        game.StepSeconds(0.6f);
+        const Vec2 handle = game.player.Reach("Music/Handle");
+        game.player.Drag(handle, handle - Vec2(1000, 0));
+        ASSERT_EQ(SaveData::GetFloat(ESliderOptions::MusicVolume), 0);
+        game.player.Press(EKey::Escape);
+        game.StepSeconds(0.6f);
         EnterEditor(game);
         game.StepSeconds(2);
-        SaveData::SetFloat(ESliderOptions::MusicVolume, 0.1f);
         SaveData::SetFloat(ESliderOptions::FXVolume, 0.25f);
         SaveData::SetString("Motto", "Look closer");
         game.player.CloseWindow();
@@ -81,7 +94,8 @@ TEST(Settings, AndPlaytimeSurviveASuddenQuitAndOneGarbledEntry) {
     machine.Write(SETTINGS, settings.replace(settings.find("0.25"), 4, "loud"));
 
     machine.Play([](Journey&) {
-        EXPECT_NEAR(SoundManager::GetVolume(SoundManager::MusicVolume), -20, 0.01);
+        EXPECT_EQ(SaveData::GetFloat(ESliderOptions::MusicVolume), 0);
+        EXPECT_LT(SoundManager::GetVolume(SoundManager::MusicVolume), -40);
         EXPECT_EQ(SaveData::GetFloat(ESliderOptions::FXVolume), 0.5f);
         EXPECT_EQ(SaveData::GetString("Motto"), "Look closer");
         EXPECT_NEAR(PlaytimeTracker::GetPlaytime(), 2, 1.5);

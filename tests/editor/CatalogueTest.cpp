@@ -1,4 +1,5 @@
 #include "EditorSupport.h"
+#include "core/flow/LoadAssistant.h"
 #include "editor/panels/catalogue/AssetPicker.h"
 #include "editor/panels/catalogue/AssetPickerEntry.h"
 #include "editor/panels/catalogue/AssetPickerMultiEntry.h"
@@ -76,7 +77,9 @@ TEST(Catalogue, PlacesAnObjectThatSurvivesUndoRedoSavingAndLoading) {
         CurrentMapData::SetMapName("Lamp");
         editor.Shortcut(EKey::S);
         const std::string saved = machine.Read("SavedCreations/Lamp.arctct");
-        LoadMapText(game, saved);
+        LoadAssistant::LoadMap(machine.Path("SavedCreations/Lamp.arctct"), false, EGameState::Architect);
+        game.WaitUntilLoaded();
+        editor.Settle();
         ASSERT_THAT(Entities(), SizeIs(1));
         EXPECT_THAT(GripOf(Entities()[0]), IsAt(3, 1));
         EXPECT_EQ(MapSerializer::MapText(), saved);

@@ -83,7 +83,7 @@ void Editor::Answer(std::string_view term) {
 }
 
 void Editor::Reload() {
-    LoadMapText(game, MapSerializer::MapText());
+    SaveAndReload(game);
     Settle();
 }
 

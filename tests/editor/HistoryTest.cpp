@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "EditorSupport.h"
 #include "editor/tools/clipboard/ArchitectClipBoard.h"
 #include "editor/tools/history/ActionTracker.h"
@@ -75,6 +77,10 @@ TEST(History, TakesBackADragAMirrorAndADeletionAndMakesThemAgain) {
 
         for (int step = 0; step < 3; ++step) editor.Undo();
         EXPECT_EQ(Records(), original);
+        editor.Shortcut(EKey::S);
+        std::ifstream file(MapSerializer::GetFolderPath(false, {}, true));
+        const std::string saved{std::istreambuf_iterator<char>(file), {}};
+        for (const std::string& record : original) EXPECT_THAT(saved, HasSubstr(record));
         for (int step = 0; step < 3; ++step) editor.Redo();
         EXPECT_THAT(Entities(), IsEmpty());
         EXPECT_EQ(CurrentMapData::ObjectCount(), 0);

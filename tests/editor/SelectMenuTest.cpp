@@ -93,7 +93,18 @@ TEST(SelectMenu, MakesAnObjectiveWhoseHintAndMapNameCannotBreakTheFile) {
         editor.Click("Save Map Window/Map Name");
         editor.player.Type("../a");
         editor.Click("Confirm Save");
-        LoadMapText(game, machine.Read("SavedCreations/..a.arctct"));
+        EXPECT_THAT(machine.Read("SavedCreations/..a.arctct"), HasSubstr("old lamp"));
+        editor.Click("File Bar/Clear");
+        editor.Answer("SAVING/CLEAR_CONFIRM");
+        ASSERT_THAT(Entities(), IsEmpty());
+
+        editor.Shortcut(EKey::L);
+        editor.Click("Map Entry");
+        editor.Click("Edit Map");
+        ClickOn(game, Scene::FindComponents<UIPopUp>().at(0)->Object().Find("Pop-up Button"));
+        game.WaitUntilLoaded();
+        editor.Settle();
+        EXPECT_THAT(editor.Positions(), ElementsAre(IsAt(3, 0)));
         EXPECT_EQ(Objectives::ObjectiveList().at(0)->Description, "old lamp");
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/files/CurrentMapData.h"
+#include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "play/objectives/Objectives.h"
@@ -20,6 +21,8 @@ namespace {
 /// Enough for a new entity to get its click shape, its place in the draw order and its shift.
 constexpr int FRAMES_TO_SETTLE = 5;
 constexpr float SECONDS_FOR_LIGHT_TO_CHANGE = 5;
+/// The pointer shows the press on a button for that long before it looks like what it is over.
+constexpr float SECONDS_FOR_A_CLICK_TO_FLASH = 0.25f;
 
 AssetRef<Template> TemplateOf(std::string_view thing) {
     const std::string ending = fmt::format("/{}", thing);
@@ -50,10 +53,26 @@ void LoadMapText(Journey& game, std::string text, EGameState state) {
     game.StepUntil([] { return !Shift::IsShifting(); });
 }
 
+void SaveAndReload(Journey& game) {
+    if (CurrentMapData::MapName().empty()) CurrentMapData::SetMapName("Reloaded");
+    const std::string path = MapSerializer::GetFolderPath(false, {}, true);
+    std::filesystem::remove(path);
+    game.player.Press(EKey::LeftCtrl, EKey::S);
+    game.Step(FRAMES_TO_SETTLE);
+    if (!std::filesystem::exists(path)) throw std::runtime_error(fmt::format("Ctrl+S did not write {}", path));
+    LoadAssistant::LoadMap(path, false, EGameState::Architect);
+    game.WaitUntilLoaded();
+    game.Step(FRAMES_TO_SETTLE);
+    game.StepUntil([] { return !Shift::IsShifting(); });
+}
+
 void SwitchTo(Journey& game, EGameState state) {
-    PlaymodeChanger::Instance()->SetPlaymode(state);
+    if (PlaymodeChanger::IsIn(state)) return;
+    game.player.Click(state == EGameState::ArchitectPlaymode ? "Architect UI/Test Play"
+                                                             : "Architect Play UI/Back To Editor");
     game.StepUntil([=] { return PlaymodeChanger::IsIn(state) && !Shift::IsShifting(); });
     game.Step(FRAMES_TO_SETTLE);
+    game.StepSeconds(SECONDS_FOR_A_CLICK_TO_FLASH);
 }
 
 void ShowShift(Journey& game, EShiftMode mode) {

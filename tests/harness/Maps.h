@@ -16,7 +16,9 @@ void OpenEditor(Journey& game);
 /// Loads a map as if it had been downloaded, entering the editor's scene first if need be. `MapSerializer::MapText`
 /// gives the text of the open map.
 void LoadMapText(Journey& game, std::string text, EGameState state = EGameState::Architect);
-/// Changes between editing and test play, and waits for the shift that comes with it.
+/// Saves the open map with Ctrl+S, under "Reloaded" if it has no name, and loads that file from the disk again.
+void SaveAndReload(Journey& game);
+/// Changes between editing and test play with the button of the top bar, and waits for the shift that comes with it.
 void SwitchTo(Journey& game, EGameState state);
 
 /// Shows that shift alone, without a transition.

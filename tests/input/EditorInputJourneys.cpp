@@ -4,6 +4,7 @@
 #include "editor/tools/selection/Selectable.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
+#include "map/background/BackgroundPainter.h"
 #include "map/entities/Entity.h"
 #include "ui/UIAssistant.h"
 #include "ui/windows/UIWindow.h"
@@ -49,7 +50,11 @@ TEST(EditorInput, RubberBandsBuildAGroupThatMovesAndComesBackAsOne) {
         game.player.Press(EKey::LeftCtrl, EKey::Z);
         game.Step(5);
         for (const auto& barrel : barrels) EXPECT_EQ(barrel->Position().y, 0);
+        game.player.Click(At(0, -3));
+        EXPECT_EQ(SelectedCount(), 0);
 
+        game.player.Drag(At(-6, 3), At(7, -1));
+        EXPECT_EQ(SelectedCount(), 3);
         game.player.Holding({EKey::LeftCtrl}, [&] { game.player.Drag(At(7, 3), At(2.5f, -1)); });
         EXPECT_EQ(SelectedCount(), 2);
         game.player.Click(At(0, -3));
@@ -68,6 +73,18 @@ TEST(EditorInput, PressesOnTheInterfaceLeaveTheMapAndTheNextRubberBandAlone) {
         EXPECT_EQ(SelectedCount(), 0);
 
         game.player.Drag(dial, dial + Vec2(40, 0));
+        game.player.Drag(At(-6, 3), At(2, -1));
+        EXPECT_EQ(SelectedCount(), 2);
+
+        game.player.Click("Paint Ground");
+        game.StepSeconds(0.6f);
+        const Vec2 brush = game.player.Reach("Brush Size/Handle");
+        game.player.Drag(brush, brush + Vec2(80, 0));
+        EXPECT_GT(BackgroundPainter::Instance()->CurrentBrushSize(), 1);
+        game.player.Click("Painter/Close");
+        game.StepSeconds(0.6f);
+        game.player.Click(At(0, -3));
+        EXPECT_EQ(SelectedCount(), 0);
         game.player.Drag(At(-6, 3), At(2, -1));
         EXPECT_EQ(SelectedCount(), 2);
     });

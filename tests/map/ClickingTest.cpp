@@ -1,9 +1,11 @@
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/PolygonCollider.h"
 #include "map/MapTest.h"
 #include "map/effects/LightSub.h"
 #include "map/entities/ObjectiveSub.h"
+#include "map/movement/MovementController.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "play/objectives/Objectives.h"
 
@@ -19,7 +21,7 @@ TEST(LoadedThings, AnswerAClickInTestPlay) {
         Place(game, "duck", {-2, 0});
         Place(game, "barrel", {0, 0});
         Place(game, "parasol", {2, 0});
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         SwitchTo(game, EGameState::ArchitectPlaymode);
         game.StepSeconds(1);
         const auto changesOnClick = [&](Vec2 position, const auto& look) {
@@ -38,12 +40,55 @@ TEST(LoadedThings, AnswerAClickInTestPlay) {
     });
 }
 
+TEST(LoadedThings, AnswerClicksWhileACharacterWalksWhoIsBackOnItsFirstPointInTheEditor) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Place(game, "detective");
+        Place(game, "gas-lamp", {-5, -2});
+        Place(game, "campfire", {-2, -3});
+        Place(game, "parasol", {3, -3});
+        Place(game, "round-tree", {5.5f, -1});
+        MakeObjective(Place(game, "teddy-bear", {-4, 2}), "a;b}c");
+        std::string text = MapSerializer::MapText();
+        const std::size_t path = text.find("{11>") + 4;
+        text.replace(path, text.find('}', path) - path, "0;1%0|0;0;-1%2|0;0;-1");
+        LoadMapText(game, text);
+        const Ref<Entity> walker = EntityAt({0, 0});
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        game.StepUntil([&] { return walker->Position().x > 0.5f; });
+        const auto changesOnClick = [&](Vec2 position, const auto& look) {
+            const Ref<Entity> entity = EntityAt(position);
+            const auto before = look(*entity);
+            game.player.Click(ScreenPointOn(entity));
+            game.Step(3);
+            return look(*entity) != before;
+        };
+        EXPECT_TRUE(
+            changesOnClick({-5, -2}, [](Entity& lamp) { return lamp.GetComponent<LightSub>()->IsALightEnabled(); }));
+        EXPECT_TRUE(
+            changesOnClick({-2, -3}, [](Entity& fire) { return fire.GetComponent<AudioSource>()->IsPlaying(); }));
+        EXPECT_TRUE(changesOnClick({3, -3}, [](Entity& parasol) { return RecordOf(&parasol); }));
+        EXPECT_TRUE(changesOnClick({5.5f, -1}, [](Entity& tree) { return Vec2(tree.Position()); }));
+        game.player.Click(ScreenPointOn(EntityAt({-4, 2})));
+        game.StepSeconds(1);
+        EXPECT_TRUE(Objectives::ObjectiveList().at(0)->Unlocked);
+        EXPECT_TRUE(walker->GetComponent<MovementController>()->IsMoving());
+
+        SwitchTo(game, EGameState::Architect);
+        EXPECT_EQ(Vec2(walker->Position()), Vec2(0, 0));
+        SaveAndReload(game);
+        EXPECT_EQ(Vec2(EntityAt({0, 0})->Position()), Vec2(0, 0));
+        EXPECT_EQ(Objectives::ObjectiveList().at(0)->Description, "abc");
+    });
+}
+
 TEST(Objective, IsFoundOnceUntilItIsResetAndKeepsOnlyWhatARecordCanCarryOfItsHint) {
     Play([](Journey& game) {
         OpenEditor(game);
         MakeObjective(Place(game, "teddy-bear"), "a;b}c]\n");
         MakeObjective(Place(game, "ball", {3, 0}), "a ball");
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         ASSERT_THAT(Objectives::ObjectiveList(), SizeIs(2));
         EXPECT_EQ(Objectives::ObjectiveList().front()->Description, "abc");
         EXPECT_EQ(CurrentMapData::ObjectiveCount(), 2);
@@ -91,7 +136,7 @@ TEST(ClickShape, IsMirroredWithItsEntityAlsoWhenLoadedFlipped) {
         renderer.Flip();
         const Box facingLeft = shape();
         EXPECT_NEAR(facingLeft.min.x, 2 * axis - facingRight.max.x, 0.001f);
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         EXPECT_EQ(shape(), facingLeft);
         Entities().at(0)->GetComponent<IRendererTouchpoint>()->Flip();
         EXPECT_EQ(shape(), facingRight);

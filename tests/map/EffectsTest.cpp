@@ -78,7 +78,7 @@ TEST(Effects, AndLightsFollowTheirEntityAreSavedUnmirroredAndGoWithIt) {
             EXPECT_EQ(entity->GetComponent<VFXSub>()->Serialize(MAP), effect);
         };
         expectMirrored(range);
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         expectMirrored(EntityAt({4, 1}));
 
         EntityAt({4, 1})->Object().Destroy();
@@ -92,9 +92,9 @@ TEST(Effects, AndLightsAreGoneInAShiftThatHidesTheirEntity) {
         OpenEditor(game);
         Place(game, "campfire");
         Shift::AddShiftMode(EShiftType::Night);
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         EntityAt({0, 0})->GetComponent<DistributeShifts>()->DistributeDisabledIn(EShiftMode::Primary);
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
 
         const Ref fire = EntityAt({0, 0});
         for (const EShiftMode mode : {EShiftMode::Primary, EShiftMode::Secondary, EShiftMode::Primary}) {

@@ -56,7 +56,7 @@ TEST(DrawOrder, PutsTheLowerPivotInFrontThroughMovesArrivalsAndLoads) {
         EXPECT_THAT(orders(), ElementsAre(1, 2, 0));
 
         Place(game, "rug-round", {0.1f, 0.9f});
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         EXPECT_THAT((std::array{OrderOf(EntityAt({0.1f, 0.9f})), OrderOf(EntityAt({0, 1})), OrderOf(EntityAt({0, -1})),
                                 OrderOf(EntityAt({0, 0}))}),
                     ElementsAre(0, 1, 2, 3));
@@ -200,7 +200,7 @@ TEST(BackgroundPainter, KeepsEachShiftsGroundThroughALoadAndDropsWhatIsUnreadabl
         Shift::AddShiftMode(EShiftType::Night);
         const std::string ground = "1@1|1|1|1@2@0|0|1|1@{3|-2>0.5|0.5|0.5|1%}}0|0>1@1|0|0|1@2@0|0|0|0@%";
         ASSERT_TRUE(BackgroundPainter::Instance()->Deserialize(ground));
-        LoadMapText(game, MapSerializer::MapText());
+        SaveAndReload(game);
         EXPECT_THAT(MapSerializer::MapText(), HasSubstr(ground));
         EXPECT_EQ(TilesOn("Ground 2"), 1);
 

@@ -1,6 +1,8 @@
 #include "OnlineTest.h"
 #include "core/flow/PlaymodeChanger.h"
+#include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/text/Term.h"
+#include "harness/Maps.h"
 #include "harness/Screen.h"
 #include "map/files/CurrentMapData.h"
 #include "ui/popups/UIPopUp.h"
@@ -8,6 +10,7 @@
 namespace velmora {
 namespace {
 
+using testing::SizeIs;
 using Validation = OnlineTest;
 
 void ExpectRefusal(Journey& game, const char* title) {
@@ -28,6 +31,9 @@ TEST_F(Validation, StartsOnlyWithACleanNameAndALoginAndOffersTheUploadOnce) {
         Press(game, "Publish");
         Press(game, "Save Map Window/Close");
         ExpectRefusal(game, "VALIDATION/UNSAVED_TITLE");
+        game.player.Click(ScreenPointOn(Entities().at(0)));
+        Settle(game);
+        EXPECT_THAT(ArchitectSelector::AllSelectedObjects(), SizeIs(1)) << "the editor no longer edits";
 
         PublishUnderTheName(game, "Shit town");
         ExpectRefusal(game, "VALIDATION/FLAGGED_TITLE");

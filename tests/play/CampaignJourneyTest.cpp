@@ -100,7 +100,9 @@ TEST(Campaign, TheFirstLevelIsIntroducedPlayedAndRemembered) {
 
 TEST(Campaign, SecretsTakeTheirColoursAndUnlockTheSecretLevel) {
     PlayCampaign([](Journey& game) {
-        StartLevel(game, EEra::SciFi, 0);
+        Press(game, "Ways In/Campaign");
+        game.player.Click("SciFi/Continue");
+        SkipIntroduction(game);
         EXPECT_TRUE(IsSecretASilhouette());
         Find(game, {6});
         EXPECT_FALSE(IsSecretASilhouette());
@@ -139,7 +141,10 @@ TEST(Campaign, SecretsTakeTheirColoursAndUnlockTheSecretLevel) {
 
 TEST(Campaign, FindsInOneEraUnlockAnotherAndSurviveAResetRun) {
     PlayCampaign([](Journey& game) {
-        StartLevel(game, EEra::Noir, 0);
+        Press(game, "Ways In/Campaign");
+        game.player.Click("Noir/Continue");
+        SkipIntroduction(game);
+        ASSERT_EQ(CurrentMapData::CampaignMapIndex(), 0);
         FindAllListed(game);
         game.StepSeconds(2);
         game.player.Click("Map Complete/Next Map");
@@ -153,7 +158,8 @@ TEST(Campaign, FindsInOneEraUnlockAnotherAndSurviveAResetRun) {
         game.StepSeconds(0.5f);
         EXPECT_FALSE(IsUsable("Noir/Continue"));
 
-        StartLevel(game, EEra::SciFi, 0);
+        game.player.Click("SciFi/Continue");
+        SkipIntroduction(game);
         FindAllListed(game);
         ReturnToMenu(game);
         Press(game, "Ways In/Campaign");
@@ -188,12 +194,19 @@ TEST(Campaign, FindsInOneEraUnlockAnotherAndSurviveAResetRun) {
 
 TEST(Campaign, DoesNotFollowThePlayerIntoTheirOwnMaps) {
     PlayCampaign([](Journey& game) {
-        StartLevel(game, EEra::SciFi, 0);
+        Press(game, "Ways In/Campaign");
+        game.player.Click("SciFi/Continue");
+        SkipIntroduction(game);
         Find(game, {0, 1});
-        ReturnToMenu(game);
+        Press(game, "Ways Out/Menu");
+        Press(game, "Pause/Main Menu");
+        AnswerPopUp(game, "Leave");
+        game.StepSeconds(0.6f);
+        game.WaitUntilLoaded();
         const std::string stored = SaveData::GetString(EEra::SciFi);
 
-        OpenEditor(game);
+        Press(game, "Ways In/Editor");
+        game.WaitUntilLoaded();
         MakeObjective(Place(game, "barrel", {-2, 0}), "Round");
         MakeObjective(Place(game, "crate", {2, 0}), "Square");
         for (int run = 0; run < 2; ++run) {

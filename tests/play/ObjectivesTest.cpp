@@ -4,6 +4,7 @@
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/graphics/Graphic.h"
 #include "engine/render/Camera.h"
+#include "harness/Seeking.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
@@ -20,6 +21,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using EResult = Objectives::EValidationResult;
 
@@ -66,6 +68,36 @@ TEST(Objectives, OfABuiltInMapAreFoundByClicksOnThemAndByNoOthers) {
         Find(game, {5, 6});
         EXPECT_THAT(heard, ElementsAre("found after 5", "final after 5", "found after 6", "final after 6"));
         EXPECT_EQ(SaveData::GetString(EEra::Noir), "2|7|1|0|0{0{1{2{3{4{5{6{-1|@0{0{1{2{3{4{5{6{-1|@");
+    });
+}
+
+TEST(Objectives, OfTheFirstCampaignMapAreFoundOnlyByClicksOnThemAndTheLastFindEndsIt) {
+    Play([](Journey& game) {
+        Press(game, "Ways In/Campaign");
+        game.player.Click("SciFi/Continue");
+        SkipIntroduction(game);
+        game.StepSeconds(1);
+        int finds = 0;
+        int finals = 0;
+        const Tracked listener;
+        Objectives::Instance().OnObjectiveFound.Subscribe(&listener, [&] { ++finds; });
+        Objectives::Instance().OnFinalObjectiveFound.Subscribe(&listener, [&] { ++finals; });
+
+        std::vector<ObjectivePtr> objectives = Objectives::ObjectiveList();
+        ASSERT_THAT(objectives, Not(IsEmpty()));
+        const Box first = objectives.front()->RendererTouchpoint->GetBounds();
+        game.player.Click(Camera::Main()->WorldToScreen(first.max + Vec2(0.6f)));
+        EXPECT_EQ(finds, 0);
+
+        // The hidden ones first, since the last of the others ends the map.
+        std::ranges::stable_partition(objectives, &Objective::IsHidden);
+        for (std::size_t index = 0; index < objectives.size(); ++index) {
+            SCOPED_TRACE(objectives[index]->Description);
+            EXPECT_EQ(finals, 0);
+            Seek(game, *objectives[index]);
+            EXPECT_EQ(finds, static_cast<int>(index) + 1);
+        }
+        EXPECT_GE(finals, 1);
     });
 }
 

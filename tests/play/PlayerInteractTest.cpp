@@ -130,6 +130,24 @@ TEST(PlayerInteract, OneTapOpensAContainerOnceAndTwoFingersOnlyZoom) {
         game.StepSeconds(1);
         EXPECT_GT(Camera::Main()->Size(), size);
         EXPECT_EQ(state(), EContainerState::Open);
+
+        const Vec2 point = ScreenPointOn(chest);
+        game.player.WithinOneFrame([&] {
+            game.player.FingerDown(point, 0);
+            game.player.FingerDown(point + Vec2(40, 0), 1);
+        });
+        game.player.WithinOneFrame([&] {
+            game.player.FingerUp(point, 0);
+            game.player.FingerUp(point + Vec2(40, 0), 1);
+        });
+        game.StepSeconds(1);
+        EXPECT_EQ(state(), EContainerState::Open);
+        game.player.PenTap(point, Player::LONG_PRESS_SECONDS * 2);
+        game.StepSeconds(1);
+        EXPECT_EQ(state(), EContainerState::Open);
+        game.player.PenTap(point);
+        game.StepSeconds(1);
+        EXPECT_NE(state(), EContainerState::Open);
     });
 }
 

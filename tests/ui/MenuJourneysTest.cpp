@@ -155,6 +155,30 @@ TEST(Settings, AResolutionTakesEffectOnlyWhenApplied) {
     machine.Play([](Journey&) { EXPECT_EQ(Display::Size(), Vec2i(1920, 1080)); });
 }
 
+TEST(Tooltip, OfAButtonAtTheEdgeShowsWhollyOnScreenAfterAQuickReturn) {
+    Play([](Journey& game) {
+        const Vec2i size{1280, 720};
+        Display::SetResolution(size, EWindowMode::Windowed);
+        game.Step(2);
+        for (const char* button : {"Corner/Quit", "Corner/Credits"}) {
+            SCOPED_TRACE(button);
+            const Vec2 point = game.player.Reach(button);
+            game.player.MoveTo(point);
+            game.StepSeconds(0.1f);
+            game.player.MoveTo(Vec2(640, 360));
+            game.StepSeconds(0.1f);
+            game.player.MoveTo(point);
+            game.StepSeconds(1.5f);
+            SceneObject* const tooltip = Scene::Find(std::string(button) + "/Tooltip");
+            ASSERT_TRUE(tooltip && tooltip->IsActive());
+            EXPECT_TRUE(Box({}, size).Contains(Rect::Of(*tooltip).ScreenBounds()));
+            if (button == std::string_view("Corner/Quit")) game.Screenshot("tooltip-at-the-edge");
+            game.player.MoveTo(Vec2(640, 360));
+            game.StepSeconds(0.5f);
+        }
+    });
+}
+
 TEST(Settings, TooltipsCanBeSwitchedOffAndEverythingErased) {
     Installation machine;
     machine.Play([](Journey& game) {
@@ -193,7 +217,8 @@ TEST(Pause, EscapeClosesOneWindowAtATimeAndTheMenuAsksFirst) {
         };
         game.player.Click("Editor");
         game.WaitUntilLoaded();
-        PlaymodeChanger::Instance()->SetPlaymode(EGameState::ArchitectPlaymode);
+        Click(game, "Architect UI/Test Play");
+        game.StepUntil([] { return PlaymodeChanger::IsIn(EGameState::ArchitectPlaymode); });
         game.StepSeconds(SETTLE_SECONDS);
         Press(game, EKey::Escape);
         game.Screenshot("window-pause");

@@ -88,12 +88,17 @@ void CursorManager::ChangeCursorToPointerClick() {
 Routine CursorManager::ChangeBack() {
     co_await Seconds(_onClickDuration);
     _isClicking = false;
-    // The pointer may have left during the flash, when no change of look is taken.
-    ChangeToCursorMode(_cursorMode == CursorInteract && !IsOverSomething() ? CursorDefault : _cursorMode);
+    // The pointer may have left during the flash, or come to something else.
+    const EDynamicCursorMode after = std::exchange(_modeAfterClick, std::nullopt).value_or(_cursorMode);
+    ChangeToCursorMode(after == CursorInteract && !IsOverSomething() ? CursorDefault : after);
 }
 
 void CursorManager::ChangeToCursorMode(EDynamicCursorMode mode) {
-    if (_isClicking || _lockCursorInMode) return;
+    if (_lockCursorInMode) return;
+    if (_isClicking) {
+        _modeAfterClick = mode;
+        return;
+    }
     if (mode == CursorDefault && _cursorMode != CursorGrab && IsOverSomething()) return;
     if (mode == CursorBackgroundPainter || mode == CursorBackgroundEraser) {
         ShowAsSystemPointer(LookOf(mode));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/physics/Collider.h"
@@ -84,6 +85,8 @@ private:
 
     EDynamicCursorMode _cursorMode = EDynamicCursorMode::CursorDefault;
     bool _isClicking = false;
+    /// The look that was asked for during the flash of a click, and that it hands over to.
+    std::optional<EDynamicCursorMode> _modeAfterClick;
     bool _isInteractableUI = false;
     bool _isHoverEntity = false;
     bool _isInteractableObject = false;
