@@ -12,6 +12,7 @@
 #include "ui/popups/ProgressBarPopUp.h"
 #include "ui/popups/UIPopUp.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/WindowBackButton.h"
 
 namespace velmora {
 namespace {
@@ -55,10 +56,26 @@ void CarelessPlayer::FindAWayOut() {
         if (Obstacle().empty()) return;
         Tell("Leaving {}", Obstacle());
         // Without a window to close, that key would open the pause menu over the obstacle.
-        attempt % 2 == 0 && UIWindow::IsAnyOpen() ? _player.Press(EKey::Escape) : ClickControl();
+        if (attempt % 2 == 1 || !UIWindow::IsAnyOpen()) {
+            ClickControl();
+        } else if (attempt % 4 == 2 || !CloseTopWindow()) {
+            _player.Press(EKey::Escape);
+        }
     }
     _game.Screenshot("careless-player-stuck");
     throw std::runtime_error("The player is stuck behind " + Obstacle());
+}
+
+bool CarelessPlayer::CloseTopWindow() {
+    // Some windows, such as the tutorial's, stay open on that key, and are closed only by their button.
+    const std::optional<Target> button = Controls().Pick(_chance, [](const Target& target) {
+        const auto* const back = target.control->GetComponent<WindowBackButton>();
+        return back && back->GetComponentAbove<UIWindow>() == UIWindow::Top();
+    });
+    if (!button) return false;
+    Tell("Close {}", button->control->Object().Path());
+    _player.Click(button->point);
+    return true;
 }
 
 std::string CarelessPlayer::Obstacle() {

@@ -44,6 +44,8 @@ private:
     };
 
     static std::string Obstacle();
+    /// Presses the button that closes the window on top, if it shows one.
+    bool CloseTopWindow();
 
     /// Prefers what it has pressed least often.
     std::optional<Target> PickControl();
