@@ -248,6 +248,7 @@ TEST(RandomEdits, UndoneGiveTheFirstMapAndRedoneTheLast) {
             if (seed % 2 == 0) editor.Click("Add Shift");
             editor.Reload();
             ExpectEditsToBeReversible(editor, seed);
+            fmt::print(stderr, "Edits of seed {} were undone and redone\n", seed);
         });
     });
 }
