@@ -9,6 +9,7 @@
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/controls/Control.h"
+#include "engine/gui/controls/Toggle.h"
 #include "engine/gui/graphics/Graphic.h"
 #include "map/background/BackgroundPainter.h"
 #include "map/entities/EntityRecord.h"
@@ -120,12 +121,12 @@ private:
         PressAny({"Close"});
     }
 
-    /// Switches the objectives of the selection on or off in their own window.
+    /// Switches the objectives of the selection on or off in their own window, or joins them.
     void EditObjectives() {
         if (!PressAny({"Edit Objectives"})) return;
         for (int switches = _chance.Below(3); switches > 0; --switches) {
             PressAny([](const SceneObject& control) {
-                return control.Name() == "Switch" && Within(control, "Objective Editor");
+                return control.GetComponent<Toggle>() && Within(control, "Objective Editor");
             });
         }
         PressAny({"Apply"});
