@@ -9,6 +9,7 @@
 #include "engine/text/Localisation.h"
 #include "map/effects/LightSub.h"
 #include "map/files/CurrentMapData.h"
+#include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "play/objectives/Objectives.h"
@@ -106,6 +107,32 @@ TEST(SelectMenu, MakesAnObjectiveWhoseHintAndMapNameCannotBreakTheFile) {
         editor.Settle();
         EXPECT_THAT(editor.Positions(), ElementsAre(IsAt(3, 0)));
         EXPECT_EQ(Objectives::ObjectiveList().at(0)->Description, "old lamp");
+    });
+}
+
+TEST(SelectMenu, PutsTheLookAlikesThatItDeletedBackIntoTheirContainersOnUndo) {
+    const auto sortedMap = [] {
+        const std::string text = MapSerializer::MapText();
+        std::vector<std::string> lines;
+        for (const std::string_view line : SerializationHelper::Split(text, '\n')) lines.emplace_back(line);
+        std::ranges::sort(lines);
+        return lines;
+    };
+    Edit([&](Editor& editor) {
+        Place(editor.game, "chest", {1, -1});
+        MakeObjective(Place(editor.game, "duck", {1, -0.8f}), "Quack");
+        const Ref<Entity> other = Place(editor.game, "duck", {-3, 0});
+        // Only a thing that has started looks for a container when it moves.
+        for (const Ref<Entity>& entity : Entities()) entity->GetComponent<MovableSub>()->SavedMove(entity->Position());
+        editor.Settle();
+        const std::vector<std::string> before = sortedMap();
+        editor.Select(other);
+        editor.Click("Objective Group/Objective");
+        editor.Answer("EDITOR/DELETE_OTHERS");
+        WriteHint(editor, "Other duck");
+        editor.Undo();
+        editor.Undo();
+        EXPECT_EQ(sortedMap(), before);
     });
 }
 

@@ -7,7 +7,7 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* bytes, std::size_t size, s
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* bytes, std::size_t size, std::size_t room, unsigned seed) {
     velmora::Chance chance(static_cast<int>(seed));
     if (chance.OneIn(4)) return LLVMFuzzerMutate(bytes, size, room);
-    return velmora::Mangle({bytes, bytes + size}, chance).copy(reinterpret_cast<char*>(bytes), room);
+    return velmora::Mangle({bytes, bytes + size}, chance, room).copy(reinterpret_cast<char*>(bytes), room);
 }
 
 namespace velmora {

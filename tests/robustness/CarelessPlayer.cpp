@@ -12,6 +12,7 @@
 #include "ui/popups/ProgressBarPopUp.h"
 #include "ui/popups/UIPopUp.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/WindowBackButton.h"
 
 namespace velmora {
 namespace {
@@ -55,10 +56,26 @@ void CarelessPlayer::FindAWayOut() {
         if (Obstacle().empty()) return;
         Tell("Leaving {}", Obstacle());
         // Without a window to close, that key would open the pause menu over the obstacle.
-        attempt % 2 == 0 && UIWindow::IsAnyOpen() ? _player.Press(EKey::Escape) : ClickControl();
+        if (attempt % 2 == 1 || !UIWindow::IsAnyOpen()) {
+            ClickControl();
+        } else if (attempt % 4 == 2 || !CloseTopWindow()) {
+            _player.Press(EKey::Escape);
+        }
     }
     _game.Screenshot("careless-player-stuck");
     throw std::runtime_error("The player is stuck behind " + Obstacle());
+}
+
+bool CarelessPlayer::CloseTopWindow() {
+    // Some windows, such as the tutorial's, stay open on that key, and are closed only by their button.
+    const std::optional<Target> button = Controls().Pick(_chance, [](const Target& target) {
+        const auto* const back = target.control->GetComponent<WindowBackButton>();
+        return back && back->GetComponentAbove<UIWindow>() == UIWindow::Top();
+    });
+    if (!button) return false;
+    Tell("Close {}", button->control->Object().Path());
+    _player.Click(button->point);
+    return true;
 }
 
 std::string CarelessPlayer::Obstacle() {
@@ -67,38 +84,68 @@ std::string CarelessPlayer::Obstacle() {
     if (!Scene::FindComponents<UIPopUp>().empty()) return "a pop-up";
     if (UIWindow::IsAnyOpen()) return "a window";
     if (InputManager::Instance()->CurrentInputMode() == EInputMode::Paused) return "paused input";
-    if (ReachableControls().empty()) return "a screen without controls";
+    if (Controls().IsEmpty()) return "a screen without controls";
     return {};
 }
 
-std::vector<CarelessPlayer::Target> CarelessPlayer::ReachableControls() {
-    std::vector<Target> targets;
+CarelessPlayer::Controls::Controls() {
     for (const Control* control : Scene::FindComponents<Control>()) {
         if (!control->IsUsable()) continue;
         const Vec2 point = glm::round(Rect::Of(control->Object()).ScreenBounds().Centre());
-        if (point != glm::clamp(point, Vec2(), LAST_PIXEL)) continue;
-        const Graphic* const hit = Gui::GraphicAt(point);
-        if (hit && hit->Object().IsWithin(&control->Object())) targets.push_back({control->Object().Path(), point});
+        if (point == glm::clamp(point, Vec2(), LAST_PIXEL)) _shown.push_back({control, point});
     }
-    return targets;
+    _reachable.resize(_shown.size());
+}
+
+bool CarelessPlayer::Controls::IsReachable(std::size_t index) {
+    if (!_reachable[index]) {
+        const Graphic* const hit = Gui::GraphicAt(_shown[index].point);
+        _reachable[index] = hit && hit->Object().IsWithin(&_shown[index].control->Object());
+    }
+    return *_reachable[index];
+}
+
+bool CarelessPlayer::Controls::IsEmpty() {
+    for (std::size_t index = 0; index < _shown.size(); ++index) {
+        if (IsReachable(index)) return false;
+    }
+    return true;
+}
+
+std::optional<CarelessPlayer::Target> CarelessPlayer::Controls::Pick(Chance& chance,
+                                                                     const std::function<bool(const Target&)>& filter) {
+    std::vector<std::size_t> left;
+    for (std::size_t index = 0; index < _shown.size(); ++index) {
+        if (!filter || filter(_shown[index])) left.push_back(index);
+    }
+    while (!left.empty()) {
+        const std::size_t place = chance.Below(left.size());
+        if (IsReachable(left[place])) return _shown[left[place]];
+        left[place] = left.back();
+        left.pop_back();
+    }
+    return std::nullopt;
 }
 
 std::optional<CarelessPlayer::Target> CarelessPlayer::PickControl() {
     constexpr int CANDIDATES = 4;
-    const std::vector<Target> targets = ReachableControls();
-    if (targets.empty()) return std::nullopt;
-    Target best = _chance.Among(targets);
+    Controls controls;
+    std::optional<Target> best = controls.Pick(_chance);
+    if (!best) return std::nullopt;
+    const auto pressesOf = [&](const Target& target) -> int& {
+        return _pressesByPath[target.control->Object().Path()];
+    };
     for (int count = 1; count < CANDIDATES; ++count) {
-        const Target other = _chance.Among(targets);
-        if (_pressesByPath[other.path] < _pressesByPath[best.path]) best = other;
+        const Target other = *controls.Pick(_chance);
+        if (pressesOf(other) < pressesOf(*best)) best = other;
     }
     // The buttons beside a selection are gone again so soon that they would hardly ever be picked.
     for (int count = 0; count < 12; ++count) {
-        const Target other = _chance.Among(targets);
-        if (other.path.find("Select Menu") != std::string::npos) best = other;
+        const Target other = *controls.Pick(_chance);
+        if (other.control->Object().Path().find("Select Menu") != std::string::npos) best = other;
     }
-    if (best.path.ends_with("Quit") && !_chance.OneIn(10)) return std::nullopt;
-    ++_pressesByPath[best.path];
+    if (best->control->Object().Path().ends_with("Quit") && !_chance.OneIn(10)) return std::nullopt;
+    ++pressesOf(*best);
     return best;
 }
 
@@ -118,7 +165,7 @@ Vec2 CarelessPlayer::PickPointOfMap() {
 void CarelessPlayer::ClickControl() {
     const std::optional<Target> target = PickControl();
     if (!target) return Wait();
-    Tell("Click {}", target->path);
+    Tell("Click {}", target->control->Object().Path());
     if (_chance.OneIn(10)) return _player.DoubleClick(target->point);
     _chance.OneIn(15) ? _player.Tap(target->point) : _player.Click(target->point);
 }

@@ -23,12 +23,29 @@ public:
 
 private:
     struct Target {
-        std::string path;
+        const Control* control;
         Vec2 point;
     };
 
-    static std::vector<Target> ReachableControls();
+    /// Whether another graphic covers a control is costly to ask, so it is asked only of those that are picked.
+    class Controls {
+    public:
+        Controls();
+
+        bool IsEmpty();
+        /// Each control that passes the filter and is not covered has the same chance.
+        std::optional<Target> Pick(Chance& chance, const std::function<bool(const Target&)>& filter = {});
+
+    private:
+        bool IsReachable(std::size_t index);
+
+        std::vector<Target> _shown;
+        std::vector<std::optional<bool>> _reachable;
+    };
+
     static std::string Obstacle();
+    /// Presses the button that closes the window on top, if it shows one.
+    bool CloseTopWindow();
 
     /// Prefers what it has pressed least often.
     std::optional<Target> PickControl();

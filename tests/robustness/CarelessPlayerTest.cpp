@@ -29,10 +29,13 @@ private:
     static void Blunder(Journey& game, int seed) {
         const int deeds = std::getenv("VELMORA_LONG_RUN") ? 500 : 50;
         CarelessPlayer player(game, seed);
-        for (int deed = 1; deed <= deeds && !Engine::Get().IsQuitting() && !HasFailure(); ++deed) {
+        int deed = 0;
+        while (deed < deeds && !Engine::Get().IsQuitting() && !HasFailure()) {
             player.Act();
-            if (deed % 50 == 0) player.FindAWayOut();
+            if (++deed % 50 == 0) player.FindAWayOut();
         }
+        // A round ends early when the player quits the game.
+        fmt::print(stderr, "Deeds of seed {}: {}\n", seed, deed);
     }
 };
 

@@ -18,7 +18,8 @@ struct HostileInput {
 
 std::span<const HostileInput> HostileInputs();
 
-/// Damages a few fields or blocks but keeps the rest readable, which random bytes seldom do.
-std::string Mangle(std::string text, Chance& chance);
+/// Damages a few fields or blocks but keeps the rest readable, which random bytes seldom do. It stops damaging once
+/// the text is longer than `longest`.
+std::string Mangle(std::string text, Chance& chance, std::size_t longest = 1 << 16);
 
 }  // namespace velmora

@@ -37,6 +37,16 @@ TEST_P(Hostile, TextIsSurvived) {
     });
 }
 
+TEST(Mangle, StopsOnceTheTextIsLongerThanItMayBe) {
+    // A reply on one line, whose line each damage may copy.
+    std::string text;
+    while (text.size() < 16384) text += R"({"Id":"a1","Tags":["x"]},)";
+    for (int seed = 1; seed <= 40; ++seed) {
+        Chance chance(seed);
+        EXPECT_LE(Mangle(text, chance, text.size()).size(), 2 * text.size()) << "Seed " << seed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Hostile, testing::ValuesIn(HostileInputs().begin(), HostileInputs().end()),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -47,8 +47,11 @@ void Damage(std::string& text, Chance& chance) {
 
 }  // namespace
 
-std::string Mangle(std::string text, Chance& chance) {
-    for (std::size_t count = 1 + chance.Below(2 + text.size() / 150); count > 0; --count) Damage(text, chance);
+std::string Mangle(std::string text, Chance& chance, std::size_t longest) {
+    // Each damage may double the text, and many of them would need more memory than there is.
+    for (std::size_t count = 1 + chance.Below(2 + text.size() / 150); count > 0 && text.size() <= longest; --count) {
+        Damage(text, chance);
+    }
     return text;
 }
 

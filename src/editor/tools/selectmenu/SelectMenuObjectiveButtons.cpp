@@ -3,6 +3,7 @@
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "editor/tools/history/ObjectiveActions.h"
 #include "map/files/CurrentMapData.h"
 #include "play/objectives/Objectives.h"
@@ -113,7 +114,10 @@ void SelectMenuObjectiveButton::TryToMakeObjective() {
 
 void SelectMenuObjectiveButton::DeleteLookAlikes(Ref<ObjectiveSub> sub) {
     if (!sub) return;
-    ActionTracker::RegisterAction(Objectives::Instance().KillAllEqualRenderers(sub->LinkedTouchpoint()));
+    // Taken first, so that undoing the deletions puts each look-alike back into the container that held it.
+    auto links = std::make_shared<ContainerLinks>();
+    ActionTracker::RegisterAction(
+        TrackedActionGroup(Objectives::Instance().KillAllEqualRenderers(sub->LinkedTouchpoint()), std::move(links)));
     AskForHint(sub);
 }
 
