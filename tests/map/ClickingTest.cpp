@@ -14,6 +14,15 @@ namespace {
 
 using testing::SizeIs;
 
+/// Whether clicking the thing that stands at the position changes what the look reads of it.
+bool ChangesOnClick(Journey& game, Vec2 position, const auto& look) {
+    const Ref<Entity> entity = EntityAt(position);
+    const auto before = look(*entity);
+    game.player.Click(ScreenPointOn(entity));
+    game.Step(3);
+    return look(*entity) != before;
+}
+
 TEST(LoadedThings, AnswerAClickInTestPlay) {
     Play([](Journey& game) {
         OpenEditor(game);
@@ -25,11 +34,7 @@ TEST(LoadedThings, AnswerAClickInTestPlay) {
         SwitchTo(game, EGameState::ArchitectPlaymode);
         game.StepSeconds(1);
         const auto changesOnClick = [&](Vec2 position, const auto& look) {
-            const Ref<Entity> entity = EntityAt(position);
-            const auto before = look(*entity);
-            game.player.Click(ScreenPointOn(entity));
-            game.Step(3);
-            return look(*entity) != before;
+            return ChangesOnClick(game, position, look);
         };
         EXPECT_TRUE(
             changesOnClick({-4, -1}, [](Entity& lamp) { return lamp.GetComponent<LightSub>()->IsALightEnabled(); }));
@@ -58,11 +63,7 @@ TEST(LoadedThings, AnswerClicksWhileACharacterWalksWhoIsBackOnItsFirstPointInThe
         SwitchTo(game, EGameState::ArchitectPlaymode);
         game.StepUntil([&] { return walker->Position().x > 0.5f; });
         const auto changesOnClick = [&](Vec2 position, const auto& look) {
-            const Ref<Entity> entity = EntityAt(position);
-            const auto before = look(*entity);
-            game.player.Click(ScreenPointOn(entity));
-            game.Step(3);
-            return look(*entity) != before;
+            return ChangesOnClick(game, position, look);
         };
         EXPECT_TRUE(
             changesOnClick({-5, -2}, [](Entity& lamp) { return lamp.GetComponent<LightSub>()->IsALightEnabled(); }));
