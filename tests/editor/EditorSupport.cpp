@@ -1,5 +1,6 @@
 #include "EditorSupport.h"
 
+#include "core/storage/SerializationHelper.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/text/Term.h"
 #include "map/files/MapSerializer.h"
@@ -85,6 +86,14 @@ void Editor::Answer(std::string_view term) {
 void Editor::Reload() {
     SaveAndReload(game);
     Settle();
+}
+
+std::vector<std::string> SortedRecords() {
+    const std::string text = MapSerializer::MapText();
+    std::vector<std::string> lines;
+    for (const std::string_view line : SerializationHelper::Split(text, '\n')) lines.emplace_back(line);
+    std::ranges::sort(lines);
+    return lines;
 }
 
 void Edit(const std::function<void(Editor&)>& script) {

@@ -38,6 +38,9 @@ public:
 /// Runs the script in the editor of a new installation.
 void Edit(const std::function<void(Editor&)>& script);
 
+/// The open map's text, a line each, in an order that does not depend on when each thing was made.
+std::vector<std::string> SortedRecords();
+
 MATCHER_P2(IsAt, x, y, "") {
     return glm::distance(Vec2(arg), Vec2(x, y)) < 0.05f;
 }

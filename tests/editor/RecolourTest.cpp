@@ -5,6 +5,7 @@
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/assets/Assets.h"
 #include "map/files/MapSerializer.h"
+#include "map/movement/MovableSub.h"
 #include "play/objectives/Objectives.h"
 
 namespace velmora {
@@ -163,6 +164,29 @@ TEST(Recolour, IntoTheLookOfAnObjectiveAsksWhatIsToGiveWay) {
         editor.Undo();
         EXPECT_THAT(Objectives::ObjectiveList(), SizeIs(1));
         EXPECT_EQ(barrel.Shown(), original);
+    });
+}
+
+TEST(Recolour, ThatDeletesTheObjectiveItCopiesPutsItBackIntoItsContainerOnUndo) {
+    Edit([](Editor& editor) {
+        Place(editor.game, "chest", {1, -1});
+        const Ref<Entity> objective = Place(editor.game, "duck", {1, -0.8f});
+        Paint(objective, "red");
+        MakeObjective(objective, "A red duck");
+        const Ref<Entity> other = Place(editor.game, "duck", {-3, 0});
+        // Only a thing that has started looks for a container when it moves.
+        for (const Ref<Entity>& entity : Entities()) entity->GetComponent<MovableSub>()->SavedMove(entity->Position());
+        editor.Settle();
+        const std::vector<std::string> before = SortedRecords();
+        ActionTracker::ClearTrackedActions();
+
+        const Recolouring duck(editor, other);
+        duck.Pick("red");
+        editor.Answer("EDITOR/DELETE_OTHERS");
+        editor.Click("Recolour Window/Close");
+        EXPECT_THAT(Objectives::ObjectiveList(), IsEmpty());
+        editor.Undo();
+        EXPECT_EQ(SortedRecords(), before);
     });
 }
 

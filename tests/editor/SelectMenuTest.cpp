@@ -111,13 +111,6 @@ TEST(SelectMenu, MakesAnObjectiveWhoseHintAndMapNameCannotBreakTheFile) {
 }
 
 TEST(SelectMenu, PutsTheLookAlikesThatItDeletedBackIntoTheirContainersOnUndo) {
-    const auto sortedMap = [] {
-        const std::string text = MapSerializer::MapText();
-        std::vector<std::string> lines;
-        for (const std::string_view line : SerializationHelper::Split(text, '\n')) lines.emplace_back(line);
-        std::ranges::sort(lines);
-        return lines;
-    };
     Edit([&](Editor& editor) {
         Place(editor.game, "chest", {1, -1});
         MakeObjective(Place(editor.game, "duck", {1, -0.8f}), "Quack");
@@ -125,14 +118,14 @@ TEST(SelectMenu, PutsTheLookAlikesThatItDeletedBackIntoTheirContainersOnUndo) {
         // Only a thing that has started looks for a container when it moves.
         for (const Ref<Entity>& entity : Entities()) entity->GetComponent<MovableSub>()->SavedMove(entity->Position());
         editor.Settle();
-        const std::vector<std::string> before = sortedMap();
+        const std::vector<std::string> before = SortedRecords();
         editor.Select(other);
         editor.Click("Objective Group/Objective");
         editor.Answer("EDITOR/DELETE_OTHERS");
         WriteHint(editor, "Other duck");
         editor.Undo();
         editor.Undo();
-        EXPECT_EQ(sortedMap(), before);
+        EXPECT_EQ(SortedRecords(), before);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "editor/panels/LookConflictPopUp.h"
 
 #include "core/util/Log.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "play/objectives/Objectives.h"
@@ -22,15 +23,17 @@ void LookConflictPopUp::Describe(Fields<LookConflictPopUp>& fields) {
 }
 
 void LookConflictPopUp::Settle(Ref<IRendererTouchpoint> changed, const Keep& keep, std::function<void()> revert) const {
-    if (!changed->GetAttachedObject()->GetComponent<ObjectiveSub>()) return keep({});
+    if (!changed->GetAttachedObject()->GetComponent<ObjectiveSub>()) return keep({}, {});
 
     const auto removeObjective = [changed, keep] {
         ActionList removed;
         if (changed) removed.push_back(Objectives::Instance().RemoveEquivalentObjectiveByTouchpoint(changed));
-        keep(std::move(removed));
+        keep(std::move(removed), {});
     };
     const auto deleteOthers = [changed, keep] {
-        keep(changed ? Objectives::Instance().KillAllEqualRenderers(changed) : ActionList());
+        // Taken first, so that undoing the deletions puts each look-alike back into the container that held it.
+        auto links = std::make_shared<const ContainerLinks>();
+        keep(changed ? Objectives::Instance().KillAllEqualRenderers(changed) : ActionList(), std::move(links));
     };
     const auto ask = [&](const Term& message) {
         UIPopUp::Show(
@@ -45,7 +48,7 @@ void LookConflictPopUp::Settle(Ref<IRendererTouchpoint> changed, const Keep& kee
     switch (Objectives::Instance().ValidateObjective(changed, true)) {
         case CanBecomeObjective:
         case CannotBecomeObjective:
-        case IsValidObjective: return keep({});
+        case IsValidObjective: return keep({}, {});
         case InfringesOnExisting: return ask(TextInfringeOnExisting);
         case IsInvalidObjective: return ask(TextInvalidObjective);
         case InfringesAndInvalid: return ask(TextInfringeAndInvalid);

@@ -13,8 +13,8 @@ class IRendererTouchpoint;
 /// Checks an object whose look has just changed against the objectives, and on a conflict asks what is to give way.
 class LookConflictPopUp final : public Asset {
 public:
-    /// Takes the undo records of what gave way.
-    using Keep = std::function<void(ActionList)>;
+    /// Takes the undo records of what gave way and, when things were deleted, where they were held before.
+    using Keep = std::function<void(ActionList, std::shared_ptr<const ContainerLinks>)>;
 
     static void Describe(Fields<LookConflictPopUp>& fields);
 

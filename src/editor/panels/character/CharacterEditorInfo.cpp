@@ -68,7 +68,9 @@ void CharacterEditorInfo::Apply() {
         close();
     };
     _selectedSkinSub->ChangeAttachments(_outfit.Attachments());
-    _conflictPopUp->Settle(_selectedSkinSub.Get(), [close](ActionList) { close(); }, revertSkinSub);
+    _conflictPopUp->Settle(
+        _selectedSkinSub.Get(), [close](ActionList, const std::shared_ptr<const ContainerLinks>&) { close(); },
+        revertSkinSub);
 }
 
 void CharacterEditorInfo::Close() {

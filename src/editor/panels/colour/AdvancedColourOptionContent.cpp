@@ -59,9 +59,10 @@ void AdvancedColourOptionContent::Pick(ColourPreviewSprite& preview, Colour colo
     _recolourable->SetColourFor(group, colour);
 
     // The answer may come after this window has gone.
-    const auto keep = [object = _recolourable, previous, colour, group](ActionList actions) {
+    const auto keep = [object = _recolourable, previous, colour, group](
+                          ActionList actions, std::shared_ptr<const ContainerLinks> linksBefore) {
         if (object) actions.push_back(std::make_unique<RecolourAction>(object, previous, colour, group));
-        ActionTracker::RegisterAction(std::move(actions));
+        ActionTracker::RegisterAction(TrackedActionGroup(std::move(actions), std::move(linksBefore)));
     };
     _sourceButton->ConflictPopUp().Settle(_recolourable.Get(), keep, [object = _recolourable, previous, group] {
         if (object) object->SetColourFor(group, previous);
