@@ -15,6 +15,7 @@
 #include "map/catalogue/EntityDataCollection.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
+#include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "play/objectives/Objectives.h"
 
@@ -201,6 +202,23 @@ TEST(Catalogue, WhatGaveWayToASpawnComesBackWithItsUndo) {
             EXPECT_EQ(CurrentMapData::ObjectiveCount(), 1);
         });
     }
+}
+
+TEST(Catalogue, PutsTheLookAlikesThatASpawnDeletedBackIntoTheirContainersOnUndo) {
+    Edit([](Editor& editor) {
+        Place(editor.game, "chest", {1, -1});
+        MakeObjective(Place(editor.game, "birch", {1, -0.8f}), "White bark");
+        // Only a thing that has started looks for a container when it moves.
+        for (const Ref<Entity>& entity : Entities()) entity->GetComponent<MovableSub>()->SavedMove(entity->Position());
+        editor.Settle();
+        const std::vector<std::string> before = SortedRecords();
+        editor.Click("Tiles/BIRCH");
+        editor.Answer("EDITOR/DELETE_OTHERS");
+        editor.player.Click(editor.OnScreen({-4, 1}));
+        editor.Settle();
+        editor.Undo();
+        EXPECT_EQ(SortedRecords(), before);
+    });
 }
 
 TEST(Catalogue, PlayersPresetIsPlacedWithoutItsPictureAndCanBeDeleted) {

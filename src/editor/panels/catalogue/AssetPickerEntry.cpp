@@ -4,6 +4,7 @@
 #include "core/util/Log.h"
 #include "editor/tools/clipboard/MapLimits.h"
 #include "editor/tools/clipboard/ObjectiveConflicts.h"
+#include "editor/tools/history/ContainerLinks.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/selection/EditorPointer.h"
 #include "map/files/CurrentMapData.h"
@@ -32,6 +33,8 @@ void AssetPickerEntry::OnClick() {
 
 Routine AssetPickerEntry::SpawnEntity() {
     const Ref<SceneObject> object = co_await CreateObject();
+    // Taken first, so that undoing puts each look-alike that gave way back into the container that held it.
+    auto links = std::make_shared<const ContainerLinks>();
     auto displaced = co_await ObjectiveConflicts::SettleForOne(GetComponentAbove<ThreeOptionPopUpCreator>(), object);
     if (!object || !displaced) {
         if (object) object->Destroy();
@@ -43,7 +46,7 @@ Routine AssetPickerEntry::SpawnEntity() {
     const auto* slots = object->GetComponent<TargetingSlots>();
     const Vec2 grip = slots ? slots->HandGrabLocationOffset : Vec2();
     object->GetComponent<MovableSub>()->SavedMoveIndirect(PointerInWorld() - grip);
-    HandToPlayer({object}, std::move(*displaced));
+    HandToPlayer({object}, std::move(*displaced), std::move(links));
 }
 
 Task<Ref<SceneObject>> AssetPickerEntry::CreateObject() {

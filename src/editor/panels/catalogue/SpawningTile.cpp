@@ -38,12 +38,13 @@ void SpawningTile::OnCreate() {
     button->OnCursorClick.Subscribe(this, &SpawningTile::OnCursorClick);
 }
 
-void SpawningTile::HandToPlayer(const std::vector<SceneObject*>& objects, ActionList displaced) {
+void SpawningTile::HandToPlayer(const std::vector<SceneObject*>& objects, ActionList displaced,
+                                std::shared_ptr<const ContainerLinks> linksBefore) {
     ArchitectMover::StopMoving(false);
     const bool changedNothingElse = displaced.empty();
     ActionList actions = std::move(displaced);
     for (SceneObject* object : objects) actions.push_back(std::make_unique<InstantiateAction>(*object));
-    ActionTracker::RegisterAction(std::move(actions));
+    ActionTracker::RegisterAction(TrackedActionGroup(std::move(actions), std::move(linksBefore)));
     if (changedNothingElse && !objects.empty()) ActionTracker::MarkAsPlacement();
 
     ArchitectSelector::DeselectAllObjects(true);

@@ -27,7 +27,9 @@ protected:
     void OnCreate() override;
 
     /// Records the new objects, after whatever gave way to them, as one step, and has the pointer carry them.
-    static void HandToPlayer(const std::vector<SceneObject*>& objects, ActionList displaced);
+    /// With where things were held before what was displaced gave way, when that is not now.
+    static void HandToPlayer(const std::vector<SceneObject*>& objects, ActionList displaced,
+                             std::shared_ptr<const ContainerLinks> linksBefore = {});
 
 private:
     void OnCursorClick();
