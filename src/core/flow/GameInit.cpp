@@ -70,6 +70,12 @@ bool IsMainMenuUsable() {
     });
 }
 
+// Then the menu has been left behind, and there is nothing more to wait for on every frame.
+bool HasGoneOnFromMainMenu() {
+    const ESceneType scene = LoadAssistant::ActiveSceneType();
+    return scene == ESceneType::Architect || scene == ESceneType::Gameplay;
+}
+
 }  // namespace
 
 void GameInit::Describe(Fields<GameInit>& fields) {
@@ -152,8 +158,9 @@ Routine GameInit::StartUp() {
 }
 
 Routine GameInit::ReportMainMenu() {
-    co_await Until(IsMainMenuUsable);
-    // Once the frame that shows it is on the screen.
+    co_await Until([] { return IsMainMenuUsable() || HasGoneOnFromMainMenu(); });
+    if (!IsMainMenuUsable()) co_return;
+    // Once the frame that shows it is recorded, which reaches the screen at the start of the next step.
     co_await EndOfFrame();
     Console::Write(ESeverity::Info, MAIN_MENU_READY);
 }
