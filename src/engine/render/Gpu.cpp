@@ -1,5 +1,7 @@
 #include "engine/render/Gpu.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/platform/Display.h"
@@ -55,6 +57,7 @@ SDL_Renderer* Gpu::Handle() {
 }
 
 void Gpu::Submit(const DrawList& list, Texture* screenStandIn) {
+    DecodeNewPages(list);
     for (const DrawList::Pass& pass : list.Passes()) {
         SelectTarget(pass.target ? pass.target.Get() : screenStandIn);
         const Colour& colour = pass.background;
@@ -63,6 +66,17 @@ void Gpu::Submit(const DrawList& list, Texture* screenStandIn) {
         SDL_RenderClear(Handle());
         for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) Draw(list, batch);
     }
+}
+
+void Gpu::DecodeNewPages(const DrawList& list) {
+    // The first frame of a scene may bring several pages at once, and decoding them one by one would hold it up.
+    std::vector<Texture*>& pages = _pagesToDecode;
+    pages.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Texture* page = batch.texture.Get();
+        if (page && page->AwaitsDecoding() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+    }
+    if (pages.size() > 1) Texture::DecodeAhead(pages);
 }
 
 void Gpu::Draw(const DrawList& list, const DrawList::Batch& batch) {

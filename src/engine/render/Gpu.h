@@ -21,9 +21,11 @@ public:
 
 private:
     void SelectTarget(Texture* target);
+    void DecodeNewPages(const DrawList& list);
     void Draw(const DrawList& list, const DrawList::Batch& batch);
 
     SdlPointer<SDL_Renderer> _renderer;
+    std::vector<Texture*> _pagesToDecode;
     bool _vsync = false;
 };
 

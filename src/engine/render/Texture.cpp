@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <future>
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/assets/Assets.h"
@@ -49,8 +52,27 @@ SDL_Texture* Texture::Handle() {
     if (!_handle) ThrowSdlError("A texture could not be made");
     _gpu = &Gpu::Get();
     SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
-    Upload({}, _isTarget ? Pixels(size) : ReadPixels());
+    if (_isTarget) {
+        Upload({}, Pixels(size));
+    } else if (_decoded) {
+        Upload({}, *_decoded);
+        _decoded.reset();
+    } else {
+        Upload({}, ReadPixels());
+    }
     return _handle;
+}
+
+void Texture::DecodeAhead(std::span<Texture* const> textures) {
+    const auto decode = [](Texture* texture) {
+        texture->_decoded = Required(Pixels::Decode(ReadContentFile(texture->_file)), texture->_file);
+        texture->_size = texture->_decoded->Size();
+    };
+    std::vector<std::future<void>> decoding;
+    for (Texture* texture : textures) {
+        if (texture->AwaitsDecoding()) decoding.push_back(std::async(std::launch::async, decode, texture));
+    }
+    for (std::future<void>& done : decoding) done.get();
 }
 
 void Texture::Upload(Vec2i topLeft, const Pixels& part) {

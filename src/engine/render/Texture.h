@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <span>
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Pixels.h"
@@ -39,6 +41,11 @@ public:
 
     /// Uploads it if need be.
     SDL_Texture* Handle();
+    /// Decodes, side by side, the files of those that have not reached the graphics card, so that the first draw of
+    /// each only has to upload it.
+    static void DecodeAhead(std::span<Texture* const> textures);
+    /// Whether its first draw would have to decode its file.
+    bool AwaitsDecoding() const { return !_gpu && !_file.empty() && !_decoded; }
 
 private:
     void Upload(Vec2i topLeft, const Pixels& part);
@@ -46,6 +53,8 @@ private:
     std::filesystem::path _file;
     mutable Vec2i _size;
     Pixels _pixels;
+    /// The file's pixels, decoded ahead of the upload.
+    std::optional<Pixels> _decoded;
     bool _isTarget = false;
     SDL_Texture* _handle = nullptr;
     /// Takes the handle with it when it goes.

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTest.h"
 #include "engine/scene/Routines.h"
+#include "support/TemporaryFolder.h"
 
 namespace velmora {
 namespace {
@@ -60,6 +61,28 @@ TEST_F(Drawing, TakesTheSmallestPageThatIsStillSharp) {
         _camera->SetSize(size);
         EXPECT_THAT(Recorded().Batches().front().texture->Key(), testing::HasSubstr(page));
     }
+}
+
+TEST_F(Drawing, DecodesTheNewPagesOfAFrameTogetherAndNamesOneThatIsNoPicture) {
+    const TemporaryFolder folder;
+    const auto page = [&](const char* name, std::string_view bytes) {
+        folder.Write(name, bytes);
+        return std::make_shared<Texture>(folder.Path() / name);
+    };
+    const AssetRef<Texture> red = page("red.png", Pixels({64, 64}, RED).EncodePng());
+    const AssetRef<Texture> green = page("green.png", Pixels({32, 32}, GREEN).EncodePng());
+    AddSquare(WHITE, {-1, 0, 0}).SetSprite(Sprite::From(red));
+    AddSquare(WHITE, {1, 0, 0}).SetSprite(Sprite::From(green));
+    EXPECT_EQ(DrawnAt({-1, 0}), RED);
+    EXPECT_EQ(At({1, 0}), GREEN);
+    EXPECT_FALSE(red->AwaitsDecoding());
+    EXPECT_EQ(green->Size(), Vec2i(32, 32));
+
+    // Its size can be read, but not its pixels.
+    const std::string cut = Pixels({8, 8}, BLUE).EncodePng();
+    AddSquare(WHITE, {3, 0, 0}).SetSprite(Sprite::From(page("blue.png", cut)));
+    AddSquare(WHITE, {-3, 0, 0}).SetSprite(Sprite::From(page("broken.png", cut.substr(0, cut.size() / 2))));
+    EXPECT_THAT([&] { Draw(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("broken.png")));
 }
 
 TEST_F(Drawing, ClipsWithYUpAndDrawsNothingThroughAnEmptyClip) {
