@@ -31,8 +31,10 @@ std::string PaintedBackground::Serialize() const {
     std::string text = _shiftedBackgroudColour.Serialize() + SUB_START;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         if (layer > 0) text += SUB_END;
-        for (const auto& [cell, colours] : _shiftedTileValues[layer])
-            text += Join(IDENTIFIER_SEPARATOR, cell, colours) + CLASS_SEPARATOR;
+        for (const auto& [cell, colours] : _shiftedTileValues[layer]) {
+            AppendJoined(text, IDENTIFIER_SEPARATOR, cell, colours);
+            text += CLASS_SEPARATOR;
+        }
     }
     return text;
 }

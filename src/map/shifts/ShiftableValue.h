@@ -100,10 +100,14 @@ public:
     /// The plain value while it is shared, else each mode and value followed by the separator. A value that itself
     /// stands in a list separated by "@" is written with "%".
     std::string Serialize(char separator = SerializationHelper::SHIFT_SEPARATOR) const {
-        if (AllValuesEqual()) return SerializationHelper::Serialize(Current());
         std::string text;
-        for (const auto& [mode, value] : _values) text += SerializationHelper::Join(separator, mode, value, "");
+        AppendTo(text, separator);
         return text;
+    }
+    /// The same, written at the end of a text.
+    void AppendTo(std::string& text, char separator = SerializationHelper::SHIFT_SEPARATOR) const {
+        if (AllValuesEqual()) return SerializationHelper::Append(text, Current());
+        for (const auto& [mode, value] : _values) SerializationHelper::AppendJoined(text, separator, mode, value, "");
     }
 
     static ShiftableValue Deserialize(std::string_view text, char separator = SerializationHelper::SHIFT_SEPARATOR) {
