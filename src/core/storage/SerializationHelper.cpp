@@ -9,6 +9,8 @@ namespace velmora {
 namespace {
 
 constexpr int FLOAT_DIGITS = 7;
+/// The first whole number that seven digits write with an exponent.
+constexpr float FIRST_WHOLE_WITH_EXPONENT = 1e7f;
 
 /// The number without the white space around it and the plus before it, neither of which `from_chars` accepts.
 std::string_view Bare(std::string_view text) {
@@ -133,6 +135,11 @@ void Append(std::string& text, float value) {
     // What is not finite could never be read again, and would cost the player the whole record.
     if (value == 0 || !std::isfinite(value)) {
         text += '0';
+        return;
+    }
+    // The general form writes a smaller whole number as its digits alone, and they come much cheaper as an int's.
+    if (std::abs(value) < FIRST_WHOLE_WITH_EXPONENT && value == std::trunc(value)) {
+        Append(text, static_cast<int>(value));
         return;
     }
     std::array<char, 24> digits{};

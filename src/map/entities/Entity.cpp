@@ -72,7 +72,7 @@ void Entity::AppendTo(std::string& text, ESerializationType serializationType) c
         IEntitySub* const entitySub = component.As<IEntitySub>();
         if (!entitySub) return;
         text += SUB_START;
-        Append(text, int{SerializationIDs::IdOf(component.Type().Name())});
+        Append(text, int{SerializationIDs::IdOf(component.Type())});
         text += IDENTIFIER_SEPARATOR;
         text += entitySub->Serialize(serializationType);
         text += SUB_END;

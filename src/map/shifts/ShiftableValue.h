@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/storage/SerializationHelper.h"
@@ -87,6 +88,13 @@ public:
                    const T* theirs = other._values.Find(entry.first);
                    return theirs && Same(*theirs, entry.second);
                });
+    }
+
+    /// Whether both hold the same entries in the same order, and so are written alike.
+    bool IsIdenticalTo(const ShiftableValue& other) const {
+        return std::ranges::equal(_values, other._values, [](const auto& mine, const auto& theirs) {
+            return mine.first == theirs.first && Same(mine.second, theirs.second);
+        });
     }
 
     template <class Comparer>
