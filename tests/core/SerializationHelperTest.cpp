@@ -14,6 +14,7 @@ TEST(ValueText, OfAFloatHasSevenDigitsAndAnExponentOnlyAtTheExtremes) {
         {-2.25f, "-2.25"},       {-0.0f, "0"},
         {0.0001f, "0.0001"},     {0.00001f, "1E-05"},
         {1234567, "1234567"},    {12345678, "1.234568E+07"},
+        {-9999999, "-9999999"},  {10000000, "1E+07"},
         {1 / 3.0f, "0.3333333"}, {NAN, "0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Serialize(value), text);

@@ -104,6 +104,18 @@ TEST(MapHeader, IsWrittenBackInItsPresentForm) {
     });
 }
 
+TEST(MapHeader, WritesEveryPaintedCellWithItsOwnColours) {
+    Play([](Journey& game) {
+        // Cells painted alike one after another, a change, the same two colours per shift in either order, and the
+        // first colour once more, on two of the three layers.
+        const std::string background =
+            "1|1|1|1{0|0>0.5|0.25|0.5|1%1|0>0.5|0.25|0.5|1%2|0>0.2|0.4|0.6|1%3|0>1@0.5|0.25|0.5|1@2@0.2|0.4|0.6|1@%"
+            "4|0>2@0.2|0.4|0.6|1@1@0.5|0.25|0.5|1@%5|0>0.5|0.25|0.5|1%}-1|-1>0.5|0.25|0.5|1%-2|-1>1|0|0|1%}";
+        LoadMapText(game, fmt::format("Harbour;2;1@2;{};0;0;0\n", background));
+        EXPECT_EQ(CurrentMapData::Serialize(), fmt::format("Harbour;2;1@2;{};0;0;0", background));
+    });
+}
+
 TEST(MapHeader, MusicFollowsTheShiftsUntilTheAuthorChoosesAndAgainOnANewMap) {
     Play([](Journey&) {
         const auto clip = [](int id) { return MusicDatabase::Instance()->GetObjectByID(id)->MusicClip; };

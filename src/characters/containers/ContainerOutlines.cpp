@@ -16,7 +16,10 @@ constexpr std::size_t FIRST_SEGMENT_ITEM = 3;
 
 std::string WritePoints(const SceneObject& object) {
     std::string text;
-    for (const Vec2& point : Of(object)) text += Serialize(point) + VARIABLE_SEPARATOR;
+    for (const Vec2& point : Of(object)) {
+        Append(text, point);
+        text += VARIABLE_SEPARATOR;
+    }
     return text;
 }
 

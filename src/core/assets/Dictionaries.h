@@ -31,6 +31,15 @@ public:
         const auto found = std::ranges::find(*this, text, &value_type::second);
         return found == end() ? -1 : found->first;
     }
+
+    /// The same answers, found at once, for as long as the texts stay as they are.
+    OrderedMap<std::string, int> FirstIdsByText() const {
+        OrderedMap<std::string, int> ids;
+        for (const auto& [id, text] : *this) {
+            if (!ids.Contains(text)) ids.Set(text, id);
+        }
+        return ids;
+    }
 };
 
 /// A list within a list of content.

@@ -9,6 +9,8 @@ namespace velmora {
 namespace {
 
 constexpr int FLOAT_DIGITS = 7;
+/// The first whole number that seven digits write with an exponent.
+constexpr float FIRST_WHOLE_WITH_EXPONENT = 1e7f;
 
 /// The number without the white space around it and the plus before it, neither of which `from_chars` accepts.
 std::string_view Bare(std::string_view text) {
@@ -47,6 +49,13 @@ std::array<float, N> ReadFloats(std::string_view text) {
     std::array<float, N> values{};
     for (std::size_t index = 0; index < N; ++index) SerializationHelper::Deserialize(values[index], parts[index]);
     return values;
+}
+
+template <class T>
+std::string Written(const T& value) {
+    std::string text;
+    SerializationHelper::Append(text, value);
+    return text;
 }
 
 }  // namespace
@@ -90,41 +99,76 @@ std::optional<float> TryParseFloat(std::string_view text) {
 }
 
 std::string Serialize(int value) {
-    return std::to_string(value);
+    return Written(value);
 }
 
 std::string Serialize(float value) {
-    // What is not finite could never be read again, and would cost the player the whole record.
-    if (value == 0 || !std::isfinite(value)) return "0";
-    std::array<char, 24> digits{};
-    char* const end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, FLOAT_DIGITS).ptr;
-    std::replace(digits.begin(), end, 'e', 'E');
-    return {digits.begin(), end};
+    return Written(value);
 }
 
 std::string Serialize(Vec2 value) {
-    return Join(VECTOR_SEPARATOR, value.x, value.y);
+    return Written(value);
 }
 
 std::string Serialize(Vec2i value) {
-    return Join(VECTOR_SEPARATOR, value.x, value.y);
+    return Written(value);
 }
 
 std::string Serialize(Vec3 value) {
-    return Join(VECTOR_SEPARATOR, value.x, value.y, value.z);
+    return Written(value);
 }
 
 std::string Serialize(const std::vector<Vec3>& values) {
-    std::string text;
-    for (const Vec3& value : values) {
-        if (!text.empty()) text += VECTOR_SEPARATOR;
-        text += Serialize(value);
-    }
-    return text;
+    return Written(values);
 }
 
 std::string Serialize(const Colour& value) {
-    return Join(VECTOR_SEPARATOR, value.r, value.g, value.b, value.a);
+    return Written(value);
+}
+
+void Append(std::string& text, int value) {
+    std::array<char, std::numeric_limits<int>::digits10 + 3> digits{};
+    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+}
+
+void Append(std::string& text, float value) {
+    // What is not finite could never be read again, and would cost the player the whole record.
+    if (value == 0 || !std::isfinite(value)) {
+        text += '0';
+        return;
+    }
+    // The general form writes a smaller whole number as its digits alone, and they come much cheaper as an int's.
+    if (std::abs(value) < FIRST_WHOLE_WITH_EXPONENT && value == std::trunc(value)) {
+        Append(text, static_cast<int>(value));
+        return;
+    }
+    std::array<char, 24> digits{};
+    char* const end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, FLOAT_DIGITS).ptr;
+    std::replace(digits.begin(), end, 'e', 'E');
+    text.append(digits.data(), end);
+}
+
+void Append(std::string& text, Vec2 value) {
+    AppendJoined(text, VECTOR_SEPARATOR, value.x, value.y);
+}
+
+void Append(std::string& text, Vec2i value) {
+    AppendJoined(text, VECTOR_SEPARATOR, value.x, value.y);
+}
+
+void Append(std::string& text, Vec3 value) {
+    AppendJoined(text, VECTOR_SEPARATOR, value.x, value.y, value.z);
+}
+
+void Append(std::string& text, const std::vector<Vec3>& values) {
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (index > 0) text += VECTOR_SEPARATOR;
+        Append(text, values[index]);
+    }
+}
+
+void Append(std::string& text, const Colour& value) {
+    AppendJoined(text, VECTOR_SEPARATOR, value.r, value.g, value.b, value.a);
 }
 
 template <>

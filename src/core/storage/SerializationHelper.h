@@ -84,20 +84,58 @@ std::string Serialize(const T& value) {
     return value.Serialize();
 }
 
-/// The values' texts with the separator between them. A text is taken as it is.
+// The same texts, written at the end of a longer one, which spares a text of their own for every value.
+void Append(std::string& text, int value);
+void Append(std::string& text, float value);
+void Append(std::string& text, std::same_as<bool> auto value) {
+    text += value ? '1' : '0';
+}
+void Append(std::string& text, Vec2 value);
+void Append(std::string& text, Vec2i value);
+void Append(std::string& text, Vec3 value);
+void Append(std::string& text, const std::vector<Vec3>& values);
+void Append(std::string& text, const Colour& value);
+
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void Append(std::string& text, Enum value) {
+    Append(text, int{static_cast<std::uint8_t>(value)});
+}
+
+/// A value that can write its own form at the end of a text.
+template <class T>
+    requires requires(const T& value, std::string& text) { value.AppendTo(text); }
+void Append(std::string& text, const T& value) {
+    value.AppendTo(text);
+}
+
+template <class T>
+    requires requires(const T& value) { value.Serialize(); } &&
+             (!requires(const T& value, std::string& text) { value.AppendTo(text); })
+void Append(std::string& text, const T& value) {
+    text += value.Serialize();
+}
+
+/// `Join`, written at the end of a text.
 template <class... Values>
-std::string Join(char separator, const Values&... values) {
-    std::string text;
+void AppendJoined(std::string& text, char separator, const Values&... values) {
     const auto append = [&](const auto& value) {
         if constexpr (std::is_convertible_v<decltype(value), std::string_view>) {
             text += value;
         } else {
-            text += Serialize(value);
+            Append(text, value);
         }
         text += separator;
     };
     (append(values), ...);
     text.pop_back();
+}
+
+/// The values' texts with the separator between them. A text is taken as it is.
+template <class... Values>
+std::string Join(char separator, const Values&... values) {
+    std::string text;
+    AppendJoined(text, separator, values...);
     return text;
 }
 

@@ -29,10 +29,26 @@ void PaintedBackground::OnMapLoaded() {
 
 std::string PaintedBackground::Serialize() const {
     std::string text = _shiftedBackgroudColour.Serialize() + SUB_START;
+    // Cells that follow each other are mostly painted alike, and copying a colour's text costs far less than writing
+    // it.
+    const ShiftableValue<Colour>* previous = nullptr;
+    std::size_t previousStart = 0;
+    std::size_t previousLength = 0;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         if (layer > 0) text += SUB_END;
-        for (const auto& [cell, colours] : _shiftedTileValues[layer])
-            text += Join(IDENTIFIER_SEPARATOR, cell, colours) + CLASS_SEPARATOR;
+        for (const auto& [cell, colours] : _shiftedTileValues[layer]) {
+            Append(text, cell);
+            text += IDENTIFIER_SEPARATOR;
+            if (previous && previous->IsIdenticalTo(colours)) {
+                text.append(text, previousStart, previousLength);
+            } else {
+                previous = &colours;
+                previousStart = text.size();
+                colours.AppendTo(text);
+                previousLength = text.size() - previousStart;
+            }
+            text += CLASS_SEPARATOR;
+        }
     }
     return text;
 }

@@ -59,20 +59,25 @@ void ReadBlock(SceneObject& object, const EntityRecord::Block& block, ESerializa
 }  // namespace
 
 std::string Entity::Serialize(ESerializationType serializationType) const {
-    std::string record = SerializationHelper::ENTITY_START + Object().Name();
-    Object().ForEachComponent<IEntitySub>([&](IEntitySub& entitySub) {
-        record += SerializationHelper::SUB_START;
-        record += SerializeEntitySub(entitySub, serializationType);
-        record += SerializationHelper::SUB_END;
-    });
-    record += SerializationHelper::ENTITY_END;
+    std::string record;
+    AppendTo(record, serializationType);
     return record;
 }
 
-std::string Entity::SerializeEntitySub(IEntitySub& entitySub, ESerializationType serializationType) {
-    const int id = SerializationIDs::IdOf(dynamic_cast<Component&>(entitySub).Type().Name());
-    return SerializationHelper::Join(SerializationHelper::IDENTIFIER_SEPARATOR, id,
-                                     entitySub.Serialize(serializationType));
+void Entity::AppendTo(std::string& text, ESerializationType serializationType) const {
+    using namespace SerializationHelper;
+    text += ENTITY_START;
+    text += Object().Name();
+    Object().ForEachComponent<Component>([&](Component& component) {
+        IEntitySub* const entitySub = component.As<IEntitySub>();
+        if (!entitySub) return;
+        text += SUB_START;
+        Append(text, int{SerializationIDs::IdOf(component.Type())});
+        text += IDENTIFIER_SEPARATOR;
+        text += entitySub->Serialize(serializationType);
+        text += SUB_END;
+    });
+    text += ENTITY_END;
 }
 
 Routine Entity::DeserializeEntity(std::string entityData, ESerializationType serializationType,

@@ -21,8 +21,8 @@ public:
     static inline OnDeserializeComplete OnDeserializeCompleteEvent;
 
     std::string Serialize(ESerializationType serializationType) const;
-    /// One block of a record, without its braces.
-    static std::string SerializeEntitySub(IEntitySub& entitySub, ESerializationType serializationType);
+    /// The same record, written at the end of a text.
+    void AppendTo(std::string& text, ESerializationType serializationType) const;
 
     /// Creates an entity in a later frame, and always calls back: with nothing for an empty record and for a damaged
     /// one, of which nothing stays behind. Its renderer side exists by then, but may still be loading.

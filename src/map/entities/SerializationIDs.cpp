@@ -1,8 +1,11 @@
 #include "map/entities/SerializationIDs.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
+
+#include "engine/scene/ComponentType.h"
 
 namespace velmora {
 
@@ -43,6 +46,12 @@ std::uint8_t SerializationIDs::IdOf(std::string_view type) {
     const std::uint8_t* id = IDS_BY_TYPE.Find(type);
     if (!id) throw std::logic_error(fmt::format("{} has no id under which it could be saved", type));
     return *id;
+}
+
+std::uint8_t SerializationIDs::IdOf(const ComponentType& type) {
+    static std::unordered_map<const ComponentType*, std::uint8_t> ids;
+    if (const auto known = ids.find(&type); known != ids.end()) return known->second;
+    return ids.emplace(&type, IdOf(type.Name())).first->second;
 }
 
 }  // namespace velmora

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+inline namespace engine {
+class ComponentType;
+}  // namespace engine
+
 /// The numbers by which records name the classes of their components. A subclass has a number of its own.
 class SerializationIDs {
 public:
@@ -16,6 +20,8 @@ public:
 
     /// The class must be a saved one.
     static std::uint8_t IdOf(std::string_view type);
+    /// The same for a component's class, remembered for each.
+    static std::uint8_t IdOf(const ComponentType& type);
     template <class T>
     static std::uint8_t IdOf() {
         return IdOf(TypeName<T>());

@@ -148,9 +148,10 @@ bool MapSerializer::SerializeMap(const std::string& filePath, std::string_view d
 }
 
 std::string MapSerializer::MapText() {
-    std::string text = CurrentMapData::Serialize() + SerializationHelper::LINE_SEPARATOR;
+    std::string text = CurrentMapData::Serialize();
+    text += SerializationHelper::LINE_SEPARATOR;
     for (const Entity* entity : Scene::FindComponents<Entity>(ESearch::IncludeInactive)) {
-        text += entity->Serialize(ESerializationType::Map);
+        entity->AppendTo(text, ESerializationType::Map);
         text += SerializationHelper::LINE_SEPARATOR;
     }
     return text;

@@ -11,7 +11,7 @@ namespace {
 constexpr char SHEET_END = '#';
 
 int AtlasIdOf(std::string_view sheet) {
-    return AtlasDatabase::Instance()->AtlasGUIDS.GetIdByObject(sheet);
+    return AtlasDatabase::Instance()->IdOf(sheet);
 }
 
 AssetRef<SpriteDatabase> SpritesOf(int atlasId) {
@@ -45,7 +45,7 @@ std::string SpriteReference::SavedAtlas() const {
 std::string SpriteReference::SavedSprite() const {
     if (SubObjectName.empty()) return {};
     const AssetRef<SpriteDatabase> sprites = SpritesOf(AtlasIdOf(AssetGUID));
-    const int id = sprites ? sprites->Strings.GetIdByObject(SubObjectName) : -1;
+    const int id = sprites ? sprites->IdOf(SubObjectName) : -1;
     if (id >= 0) return SerializationHelper::Serialize(id);
     Log::PostLog(ESeverity::Warning,
                  "The asset <{0}> has been renamed, update the asset and check if the database is up to date",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/storage/SerializationHelper.h"
@@ -89,6 +90,13 @@ public:
                });
     }
 
+    /// Whether both hold the same entries in the same order, and so are written alike.
+    bool IsIdenticalTo(const ShiftableValue& other) const {
+        return std::ranges::equal(_values, other._values, [](const auto& mine, const auto& theirs) {
+            return mine.first == theirs.first && Same(mine.second, theirs.second);
+        });
+    }
+
     template <class Comparer>
     bool IsAnyElementEqualTo(const ShiftableValue& other, const Comparer& comparer) const {
         return std::ranges::any_of(_values, [&](const auto& mine) {
@@ -100,10 +108,14 @@ public:
     /// The plain value while it is shared, else each mode and value followed by the separator. A value that itself
     /// stands in a list separated by "@" is written with "%".
     std::string Serialize(char separator = SerializationHelper::SHIFT_SEPARATOR) const {
-        if (AllValuesEqual()) return SerializationHelper::Serialize(Current());
         std::string text;
-        for (const auto& [mode, value] : _values) text += SerializationHelper::Join(separator, mode, value, "");
+        AppendTo(text, separator);
         return text;
+    }
+    /// The same, written at the end of a text.
+    void AppendTo(std::string& text, char separator = SerializationHelper::SHIFT_SEPARATOR) const {
+        if (AllValuesEqual()) return SerializationHelper::Append(text, Current());
+        for (const auto& [mode, value] : _values) SerializationHelper::AppendJoined(text, separator, mode, value, "");
     }
 
     static ShiftableValue Deserialize(std::string_view text, char separator = SerializationHelper::SHIFT_SEPARATOR) {
