@@ -34,10 +34,15 @@ void InPlay(benchmark::State& state) {
 void MapLoad(benchmark::State& state) {
     OpenCrowdedMap(Objects(state), EGameState::Playmode);
     const double resident = ResidentMegabytes();
+    const std::size_t allocationsBefore = AllocationCount();
+    const std::int64_t framesBefore = Time::Frame();
     for ([[maybe_unused]] auto iteration : state) {
         LoadAssistant::LoadMap(LoadAssistant::MapContent{CrowdedMap(Objects(state))}, false, EGameState::Playmode);
         RunningGame().WaitUntilLoaded();
     }
+    state.counters["allocations"] = {static_cast<double>(AllocationCount() - allocationsBefore),
+                                     benchmark::Counter::kAvgIterations};
+    state.counters["frames"] = {static_cast<double>(Time::Frame() - framesBefore), benchmark::Counter::kAvgIterations};
     // What the loads have added, which would grow with their number if they kept anything.
     state.counters["growth_mb"] = ResidentMegabytes() - resident;
     state.counters["peak_mb"] = PeakResidentMegabytes();

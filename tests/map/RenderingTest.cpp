@@ -60,6 +60,16 @@ TEST(DrawOrder, PutsTheLowerPivotInFrontThroughMovesArrivalsAndLoads) {
         EXPECT_THAT((std::array{OrderOf(EntityAt({0.1f, 0.9f})), OrderOf(EntityAt({0, 1})), OrderOf(EntityAt({0, -1})),
                                 OrderOf(EntityAt({0, 0}))}),
                     ElementsAre(0, 1, 2, 3));
+
+        // What is deleted leaves the lists before the next sort meets it.
+        const Ref rug = EntityAt({0.1f, 0.9f});
+        const Ref raised = EntityAt({0, 0});
+        const Ref mover = EntityAt({0, 1});
+        EntityAt({0, -1})->Object().Destroy();
+        game.Step();
+        mover->GetComponent<MovableSub>()->SavedMove({0, -4});
+        game.Step();
+        EXPECT_THAT((std::array{OrderOf(rug), OrderOf(raised), OrderOf(mover)}), ElementsAre(0, 1, 2));
     });
 }
 

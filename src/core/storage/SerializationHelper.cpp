@@ -43,11 +43,29 @@ T OrFail(const std::optional<T>& value, std::string_view text, std::string_view 
     return *value;
 }
 
+[[noreturn]] void FailMissingPiece(std::size_t index, std::size_t count) {
+    throw ParseError(fmt::format("Expected at least {} fields but found {}", index + 1, count));
+}
+
+/// Hands the first N pieces that `Split` would cut to `read` in turn, without making a list of them: a map holds tens
+/// of thousands of vectors and colours.
+template <std::size_t N, class Read>
+void ReadPieces(std::string_view text, char separator, Read&& read) {
+    std::size_t start = 0;
+    for (std::size_t index = 0; index < N; ++index) {
+        if (text.empty() || start > text.size()) FailMissingPiece(index, index);
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        read(index, text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 template <std::size_t N>
 std::array<float, N> ReadFloats(std::string_view text) {
-    const TextParts parts = SerializationHelper::Split(text, SerializationHelper::VECTOR_SEPARATOR);
     std::array<float, N> values{};
-    for (std::size_t index = 0; index < N; ++index) SerializationHelper::Deserialize(values[index], parts[index]);
+    ReadPieces<N>(text, SerializationHelper::VECTOR_SEPARATOR, [&](std::size_t index, std::string_view piece) {
+        SerializationHelper::Deserialize(values[index], piece);
+    });
     return values;
 }
 
@@ -61,7 +79,7 @@ std::string Written(const T& value) {
 }  // namespace
 
 std::string_view TextParts::operator[](std::size_t index) const {
-    if (index >= size()) throw ParseError(fmt::format("Expected at least {} fields but found {}", index + 1, size()));
+    if (index >= size()) FailMissingPiece(index, size());
     return data()[index];
 }
 
@@ -199,8 +217,11 @@ Vec2 Deserialize(std::string_view text) {
 
 template <>
 Vec2i Deserialize(std::string_view text) {
-    const TextParts parts = Split(text, VECTOR_SEPARATOR);
-    return {OrFail(TryParseInt(parts[0]), text, "a cell"), OrFail(TryParseInt(parts[1]), text, "a cell")};
+    Vec2i cell;
+    ReadPieces<2>(text, VECTOR_SEPARATOR, [&](std::size_t index, std::string_view piece) {
+        cell[static_cast<int>(index)] = OrFail(TryParseInt(piece), text, "a cell");
+    });
+    return cell;
 }
 
 template <>

@@ -137,6 +137,9 @@ void Scene::DestroyEverything() {
 }
 
 void Scene::DestroyMarked() {
+    // The components of one object after another, in a list that keeps its room for the next: a map that is unloaded
+    // has thousands of objects.
+    std::vector<Component*> belowObject;
     while (!_markedObjects.empty() || !_markedComponents.empty()) {
         const std::vector<Ref<SceneObject>> objects = std::exchange(_markedObjects, {});
         const std::vector<Ref<Component>> components = std::exchange(_markedComponents, {});
@@ -144,25 +147,26 @@ void Scene::DestroyMarked() {
             if (component) component->Finish();
         }
         for (SceneObject* object : objects) {
-            if (object) Finish(*object);
+            if (object) Finish(*object, belowObject);
         }
-        Release(objects, components);
+        Release(objects, components, belowObject);
     }
 }
 
-void Scene::Finish(SceneObject& object) {
+void Scene::Finish(SceneObject& object, std::vector<Component*>& components) {
     object._dying = true;
     object.RefreshActivity();
-    std::vector<Component*> components;
+    components.clear();
     object.CollectComponents(components);
     for (Component* component : components) component->Finish();
 }
 
-void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components) {
+void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components,
+                    std::vector<Component*>& belowObject) {
     OrderedSet<Ref<SceneObject>> parents;
     for (SceneObject* object : objects) {
         // A callback may have moved a living object below one that was already finished.
-        if (object) Finish(*object);
+        if (object) Finish(*object, belowObject);
         if (object && object->_parent) parents.Add(object->_parent);
     }
 

@@ -61,8 +61,10 @@ private:
     void Run(EFrequentCallback kind, void (Component::*callback)());
 
     void DestroyMarked();
-    static void Finish(SceneObject& object);
-    void Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components);
+    /// `components` is room for the components of the object and those below it.
+    static void Finish(SceneObject& object, std::vector<Component*>& components);
+    void Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components,
+                 std::vector<Component*>& belowObject);
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Ref<Component>> _unstarted;

@@ -1,5 +1,6 @@
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 
 #include <utf8proc.h>
@@ -53,8 +54,15 @@ std::string Utf8::Encode(std::u32string_view characters) {
 }
 
 bool Utf8::IsValid(std::string_view text) {
-    for (utf8proc_int32_t character = 0; !text.empty(); TakeFirst(text)) {
-        if (Peek(text, character) <= 0) return false;
+    // Most text is plain ASCII, which is valid byte by byte.
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    for (utf8proc_int32_t character = 0; !text.empty();) {
+        const std::size_t ascii = std::ranges::find_if_not(text, isAscii) - text.begin();
+        text.remove_prefix(ascii);
+        if (text.empty()) return true;
+        const utf8proc_ssize_t length = Peek(text, character);
+        if (length <= 0) return false;
+        text.remove_prefix(length);
     }
     return true;
 }

@@ -81,9 +81,13 @@ void PaintedBackground::Read(std::string_view data) {
         if (layers[layer].size() < 2) continue;
         for (const std::string_view piece : SplitClasses(layers[layer])) {
             if (piece.empty()) continue;
-            const TextParts halves = Split(piece, IDENTIFIER_SEPARATOR);
-            _shiftedTileValues[layer].Set(SerializationHelper::Deserialize<Vec2i>(halves[0]),
-                                          ShiftableValue<Colour>::Deserialize(halves[1]));
+            // A cell and its colours, cut in place: a painted map has thousands.
+            const std::size_t separator = piece.find(IDENTIFIER_SEPARATOR);
+            if (separator == std::string_view::npos) throw ParseError("A painted cell has no colours");
+            const std::string_view colours = piece.substr(separator + 1);
+            _shiftedTileValues[layer].Set(
+                SerializationHelper::Deserialize<Vec2i>(piece.substr(0, separator)),
+                ShiftableValue<Colour>::Deserialize(colours.substr(0, colours.find(IDENTIFIER_SEPARATOR))));
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "map/rendering/Layering.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 #include <utility>
 
 #include "core/util/Log.h"
@@ -31,8 +33,9 @@ void Layering::RegisterAutoOrderer(AutoOrderInLayer* entry) {
     SetDirty(entry, EDirection::None);
 }
 
-void Layering::DeregisterAutoOrderer(AutoOrderInLayer* entry) {
-    Instance()->Remove(entry, entry->_previousLayer, entry->SortingGroupID());
+void Layering::DeregisterAutoOrderer(AutoOrderInLayer*) {
+    // Searching a long list for each of a whole map's entities would take time in the square of their number.
+    Instance()->_hasLeavers = true;
 }
 
 void Layering::ShiftLayer(AutoOrderInLayer* entry, int previousLayer) {
@@ -48,6 +51,17 @@ void Layering::ShiftGroup(AutoOrderInLayer* entry, int previousGroup) {
 void Layering::Remove(AutoOrderInLayer* entry, int layer, int group) {
     Orderers& list = ListOf(layer, group);
     if (const auto found = std::ranges::find(list, Ref(entry)); found != list.end()) list.erase(found);
+}
+
+bool Layering::IsListed(const Ref<AutoOrderInLayer>& entry) {
+    return entry && entry->IsRegistered();
+}
+
+void Layering::DropLeavers() {
+    if (!std::exchange(_hasLeavers, false)) return;
+    for (LayerGroups& layer : _layerGroupsByLayer) {
+        for (auto& [group, list] : layer.OrderersByGroup) std::erase_if(list, std::not_fn(&IsListed));
+    }
 }
 
 void Layering::SetDirty(AutoOrderInLayer* entry, EDirection direction) {
@@ -84,7 +98,9 @@ AutoOrderInLayer* Layering::GetGroupManagerFor(int groupIndex) const {
 AutoOrderInLayer* Layering::GetFrontmostEntryFor(int layerIndex, int groupIndex) const {
     const auto& groups = _layerGroupsByLayer.at(layerIndex).OrderersByGroup;
     const auto group = groups.find(groupIndex);
-    return group == groups.end() || group->second.empty() ? nullptr : group->second.back().Get();
+    if (group == groups.end()) return nullptr;
+    const auto frontmost = std::ranges::find_if(group->second | std::views::reverse, &IsListed);
+    return frontmost == group->second.rend() ? nullptr : frontmost->Get();
 }
 
 void Layering::FullSort() {
@@ -102,6 +118,7 @@ Routine Layering::DelayedSecondarySort() {
 }
 
 void Layering::SortEverything() {
+    DropLeavers();
     for (LayerGroups& layer : _layerGroupsByLayer) {
         for (auto& [group, list] : layer.OrderersByGroup) SortFully(list);
         DeepRegenerateIndices(layer, ROOT_GROUP, -1);
@@ -109,6 +126,7 @@ void Layering::SortEverything() {
 }
 
 void Layering::OnAfterFrame() {
+    DropLeavers();
     const Change change = std::exchange(_dirtyOrderer, {});
     if (change.entry && change.entry->IsRegistered()) {
         const bool isOneMove = _dirtyGroups.empty() && change.direction != EDirection::None;

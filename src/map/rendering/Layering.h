@@ -64,6 +64,10 @@ private:
     Routine DelayedSecondarySort();
     void SortEverything();
     void Remove(AutoOrderInLayer* entry, int layer, int group);
+    /// Whether an entry of a list still belongs there. Those that have left stay until `DropLeavers`.
+    static bool IsListed(const Ref<AutoOrderInLayer>& entry);
+    /// Takes the entries that have left off every list, all at once; the passes over the lists begin with it.
+    void DropLeavers();
     void MarkGroup(int group);
     void SortMovedEntry(AutoOrderInLayer& entry, EDirection direction);
     void SortDirtyGroups();
@@ -81,6 +85,7 @@ private:
     /// In use from the second change of a frame on.
     std::vector<int> _dirtyGroups;
     Change _dirtyOrderer;
+    bool _hasLeavers = false;
 };
 
 }  // namespace velmora

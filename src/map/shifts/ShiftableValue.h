@@ -119,12 +119,18 @@ public:
     }
 
     static ShiftableValue Deserialize(std::string_view text, char separator = SerializationHelper::SHIFT_SEPARATOR) {
-        const TextParts parts = SerializationHelper::Split(text, separator);
-        if (parts.size() < 2) return {EShiftMode::Primary, SerializationHelper::Deserialize<T>(text)};
+        constexpr std::size_t NOWHERE = std::string_view::npos;
+        if (text.find(separator) == NOWHERE) return {EShiftMode::Primary, SerializationHelper::Deserialize<T>(text)};
+        // Pairs of a mode and its value, of which an unpaired last piece is no part. A map has tens of thousands of
+        // these, so they are read in place rather than split into a list first.
         ShiftableValue read;
-        for (std::size_t index = 0; index + 1 < parts.size(); index += 2) {
-            read.RegisterValue(SerializationHelper::Deserialize<EShiftMode>(parts[index]),
-                               SerializationHelper::Deserialize<T>(parts[index + 1]));
+        for (std::size_t modeEnd = text.find(separator); modeEnd != NOWHERE; modeEnd = text.find(separator)) {
+            const std::string_view mode = text.substr(0, modeEnd);
+            text.remove_prefix(modeEnd + 1);
+            const std::size_t valueEnd = text.find(separator);
+            read.RegisterValue(SerializationHelper::Deserialize<EShiftMode>(mode),
+                               SerializationHelper::Deserialize<T>(text.substr(0, valueEnd)));
+            text.remove_prefix(valueEnd == NOWHERE ? text.size() : valueEnd + 1);
         }
         read.CleanupOldSave();
         return read;
