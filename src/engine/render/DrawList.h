@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -89,6 +90,8 @@ private:
     std::vector<Batch> _batches;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    /// Scratch for `CutTriangles`.
+    std::vector<std::uint8_t> _sidesBeyond;
 
     Vec2i _targetSize;
     Affine _flip;
