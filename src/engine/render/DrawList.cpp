@@ -243,6 +243,19 @@ void DrawList::CutTriangles(const Batch& batch, std::size_t firstVertex, std::sp
     }
 }
 
+std::size_t DrawList::FirstBatchReadingTarget() const {
+    for (std::size_t pass = 1; pass < _passes.size(); ++pass) {
+        const auto drawnBefore = std::span(_passes).first(pass);
+        for (const Batch& batch : Batches().subspan(_passes[pass].firstBatch, _passes[pass].batchCount)) {
+            const Texture* texture = batch.texture.Get();
+            const auto drawsInto = [&](const Pass& earlier) { return earlier.target.Get() == texture; };
+            if (texture && texture->IsTarget() && std::ranges::any_of(drawnBefore, drawsInto))
+                return static_cast<std::size_t>(&batch - _batches.data());
+        }
+    }
+    return _batches.size();
+}
+
 DrawList::Batch& DrawList::BatchFor(Texture* texture) {
     if (_needsNewBatch || _batches.back().texture.Get() != texture) {
         if (_passes.empty()) throw std::logic_error("Something was drawn before a pass had begun");
