@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 
@@ -51,8 +52,10 @@ struct Engine::Services {
     Tweens tweens;
     WorldPainter world;
     Gui gui;
-    DrawList frame;
-    /// Whether the frame holds a picture recorded at the end of the last step that is still to be handed over.
+    /// A step records into one while it hands over the other, which it may finish only after recording.
+    std::array<DrawList, 2> frames;
+    std::size_t recording = 0;
+    /// Whether the frame that was recorded last holds the picture of the last step, still to be handed over.
     bool isPictureWaiting = false;
 
     Routines routines;
@@ -95,10 +98,17 @@ int Engine::Run() {
 void Engine::Step(float seconds, EDraw draw) {
     Services& services = *_services;
     // The picture of the last step goes first, so that the rasteriser's threads draw it while this step does its own
-    // work: the screen is one step behind, and a frame takes the longer of the two rather than both.
+    // work: the screen is one step behind, and a frame takes the longer of the two rather than both. A drawing that
+    // reads what the picture has drawn before it, such as the light map, would hold this thread until the rasteriser
+    // has finished everything before that drawing, so the picture goes only up to there now and the rest once this
+    // step has recorded its own.
+    const DrawList* picture = nullptr;
+    std::size_t handedOver = 0;
     if (std::exchange(services.isPictureWaiting, false) && draw == EDraw::Yes) {
-        services.gpu.Submit(services.frame);
-        services.gpu.Present();
+        picture = &services.frames[std::exchange(services.recording, 1 - services.recording)];
+        handedOver = picture->FirstBatchReadingTarget();
+        services.gpu.Submit(*picture, 0, handedOver);
+        services.gpu.Flush();
     }
     services.time.BeginFrame(seconds);
     services.display.RefreshSize();
@@ -118,6 +128,11 @@ void Engine::Step(float seconds, EDraw draw) {
         RecordFrame();
         services.isPictureWaiting = true;
     }
+    if (picture) {
+        if (handedOver < picture->Batches().size())
+            services.gpu.Submit(*picture, handedOver, picture->Batches().size());
+        services.gpu.Present();
+    }
 
     services.routines.ResumeAtEndOfFrame();
     services.scene.EndFrame();
@@ -125,7 +140,7 @@ void Engine::Step(float seconds, EDraw draw) {
 }
 
 const DrawList& Engine::RecordFrame() {
-    DrawList& frame = _services->frame;
+    DrawList& frame = _services->frames[_services->recording];
     frame.Clear();
     _services->world.PaintAll(frame);
     _services->gui.Draw(frame);

@@ -62,6 +62,15 @@ void Cut(Polygon& polygon, int axis, float limit, bool keepsBelow) {
     polygon = kept;
 }
 
+/// Lengthens the vector by that many elements, with room to grow as `push_back` does, and gives the first of them.
+template <class T>
+T* Append(std::vector<T>& items, std::size_t count) {
+    const std::size_t size = items.size();
+    if (size + count > items.capacity()) items.reserve(std::max(size + count, 2 * items.capacity()));
+    items.resize(size + count);
+    return items.data() + size;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -175,15 +184,23 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, 
     const bool keepsColours = colour * _tint == Colour::WHITE && !(texture && texture->IsTarget());
     const Box target{{}, _targetSize};
     const std::size_t first = _vertices.size();
+    Vertex* const added = Append(_vertices, vertices.size());
     bool isInside = true;
-    for (const Vertex& vertex : vertices) {
-        const Rgba rgba = keepsColours ? vertex.colour : Rgba::From(Tinted(vertex.colour.ToColour() * colour, texture));
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const Vertex& vertex = vertices[index];
         const Vec2 position = toPixels.Point(vertex.position);
         isInside &= target.Contains(position);
-        _vertices.push_back({position, rgba, vertex.uv});
+        added[index] = {position, vertex.colour, vertex.uv};
+    }
+    if (!keepsColours) {
+        for (std::size_t index = 0; index < vertices.size(); ++index) {
+            added[index].colour = Rgba::From(Tinted(vertices[index].colour.ToColour() * colour, texture));
+        }
     }
     if (isInside) {
-        for (const int index : indices) _indices.push_back(batch.vertexCount + index);
+        const int offset = batch.vertexCount;
+        int* const indexed = Append(_indices, indices.size());
+        for (std::size_t index = 0; index < indices.size(); ++index) indexed[index] = offset + indices[index];
     } else {
         CutTriangles(batch, first, indices);
     }
@@ -194,22 +211,26 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, 
 // As with quads, a triangle that crosses the target's edge is cut here.
 void DrawList::CutTriangles(const Batch& batch, std::size_t firstVertex, std::span<const int> indices) {
     const Vec2 size = _targetSize;
-    // A bit for each edge that a corner lies beyond.
-    const auto sidesBeyond = [&](std::size_t index) {
-        const Vec2 corner = _vertices[index].position;
-        return (corner.x < 0) | (corner.x > size.x) << 1 | (corner.y < 0) << 2 | (corner.y > size.y) << 3;
-    };
+    // A bit for each edge that a corner lies beyond, worked out once for the corners that triangles share.
+    _sidesBeyond.resize(_vertices.size() - firstVertex);
+    for (std::size_t index = 0; index < _sidesBeyond.size(); ++index) {
+        const Vec2 corner = _vertices[firstVertex + index].position;
+        _sidesBeyond[index] = static_cast<std::uint8_t>((corner.x < 0) | (corner.x > size.x) << 1 |
+                                                        (corner.y < 0) << 2 | (corner.y > size.y) << 3);
+    }
+    const int offset = static_cast<int>(firstVertex - batch.firstVertex);
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const std::array triangle{firstVertex + indices[corner], firstVertex + indices[corner + 1],
-                                  firstVertex + indices[corner + 2]};
-        const std::array beyond{sidesBeyond(triangle[0]), sidesBeyond(triangle[1]), sidesBeyond(triangle[2])};
+        const std::array triangle{indices[corner], indices[corner + 1], indices[corner + 2]};
+        const std::array beyond{_sidesBeyond[triangle[0]], _sidesBeyond[triangle[1]], _sidesBeyond[triangle[2]]};
         if (beyond[0] & beyond[1] & beyond[2]) continue;
         const int crossed = beyond[0] | beyond[1] | beyond[2];
         if (!crossed) {
-            for (const std::size_t index : triangle) _indices.push_back(static_cast<int>(index - batch.firstVertex));
+            for (const int index : triangle) _indices.push_back(offset + index);
             continue;
         }
-        Polygon polygon{{_vertices[triangle[0]], _vertices[triangle[1]], _vertices[triangle[2]]}, 3};
+        // Cutting adds corners, so the vertices may have moved since the last triangle.
+        const Vertex* corners = &_vertices[firstVertex];
+        Polygon polygon{{corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]}, 3};
         for (int edge = 0; edge < 4; ++edge) {
             const int axis = edge / 2;
             if (crossed >> edge & 1) Cut(polygon, axis, edge % 2 ? size[axis] : 0, edge % 2);
@@ -220,6 +241,19 @@ void DrawList::CutTriangles(const Batch& batch, std::size_t firstVertex, std::sp
             for (const int fan : {start, start + index - 1, start + index}) _indices.push_back(fan);
         }
     }
+}
+
+std::size_t DrawList::FirstBatchReadingTarget() const {
+    for (std::size_t pass = 1; pass < _passes.size(); ++pass) {
+        const auto drawnBefore = std::span(_passes).first(pass);
+        for (const Batch& batch : Batches().subspan(_passes[pass].firstBatch, _passes[pass].batchCount)) {
+            const Texture* texture = batch.texture.Get();
+            const auto drawsInto = [&](const Pass& earlier) { return earlier.target.Get() == texture; };
+            if (texture && texture->IsTarget() && std::ranges::any_of(drawnBefore, drawsInto))
+                return static_cast<std::size_t>(&batch - _batches.data());
+        }
+    }
+    return _batches.size();
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* texture) {

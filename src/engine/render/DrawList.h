@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     /// Covers the whole target, whatever the view.
     void Fill(const Colour& colour, Texture* texture = nullptr);
 
+    /// The first batch that draws from a target which an earlier pass of the list draws into, or the number of
+    /// batches if there is none: the rasteriser has to finish all that comes before such a batch to start on it.
+    std::size_t FirstBatchReadingTarget() const;
+
     std::span<const Pass> Passes() const { return _passes; }
     std::span<const Batch> Batches() const { return _batches; }
     /// In the target's pixels, with y down.
@@ -89,6 +94,8 @@ private:
     std::vector<Batch> _batches;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    /// Scratch for `CutTriangles`.
+    std::vector<std::uint8_t> _sidesBeyond;
 
     Vec2i _targetSize;
     Affine _flip;

@@ -57,22 +57,34 @@ SDL_Renderer* Gpu::Handle() {
 }
 
 void Gpu::Submit(const DrawList& list, Texture* screenStandIn) {
-    DecodeNewPages(list);
+    Submit(list, 0, list.Batches().size(), screenStandIn);
+}
+
+void Gpu::Submit(const DrawList& list, std::size_t firstBatch, std::size_t endBatch, Texture* screenStandIn) {
+    DecodeNewPages(list.Batches().subspan(firstBatch, endBatch - firstBatch));
+    const bool isLastPart = endBatch == list.Batches().size();
     for (const DrawList::Pass& pass : list.Passes()) {
+        const std::size_t passEnd = pass.firstBatch + pass.batchCount;
+        const bool begins = pass.firstBatch >= firstBatch && (pass.firstBatch < endBatch || isLastPart);
+        const std::size_t first = std::max(pass.firstBatch, firstBatch);
+        const std::size_t end = std::min(passEnd, endBatch);
+        if (!begins && first >= end) continue;
         SelectTarget(pass.target ? pass.target.Get() : screenStandIn);
-        const Colour& colour = pass.background;
-        const Rgba background = Rgba::From(pass.target ? colour.WithAlpha(1) * colour.a : colour.WithAlpha(1));
-        SDL_SetRenderDrawColor(Handle(), background.r, background.g, background.b, background.a);
-        SDL_RenderClear(Handle());
-        for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) Draw(list, batch);
+        if (begins) {
+            const Colour& colour = pass.background;
+            const Rgba background = Rgba::From(pass.target ? colour.WithAlpha(1) * colour.a : colour.WithAlpha(1));
+            SDL_SetRenderDrawColor(Handle(), background.r, background.g, background.b, background.a);
+            SDL_RenderClear(Handle());
+        }
+        for (const DrawList::Batch& batch : list.Batches().subspan(first, end - first)) Draw(list, batch);
     }
 }
 
-void Gpu::DecodeNewPages(const DrawList& list) {
+void Gpu::DecodeNewPages(std::span<const DrawList::Batch> batches) {
     // The first frame of a scene may bring several pages at once, and decoding them one by one would hold it up.
     std::vector<Texture*>& pages = _pagesToDecode;
     pages.clear();
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         Texture* page = batch.texture.Get();
         if (page && page->AwaitsDecoding() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
     }
@@ -98,6 +110,11 @@ void Gpu::Present() {
     SelectTarget(nullptr);
     if (std::exchange(_vsync, Display::IsVsyncOn()) != Display::IsVsyncOn()) SDL_RenderSetVSync(Handle(), _vsync);
     SDL_RenderPresent(Handle());
+    Flush();
+}
+
+void Gpu::Flush() {
+    SDL_RenderFlush(Handle());
     // A software rasteriser may wait for more before it starts on what it was given; the game's next step runs
     // beside it only once it has been told to begin.
     static auto* const flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));

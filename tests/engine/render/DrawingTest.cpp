@@ -139,6 +139,42 @@ TEST_F(Drawing, CutsTrianglesAndTurnedQuadsAtTheTargetsEdgeAndLeavesOutWhatIsBey
     EXPECT_EQ(pixels.At({9, 9}), RED);
 }
 
+TEST_F(Drawing, HandsOverAListInPartsWithOtherDrawingBetweenAsItWouldWhole) {
+    const AssetRef<Texture> light = Texture::Target({10, 10});
+    const AssetRef<Texture> screen = Texture::Target({10, 10});
+    DrawList list;
+    list.BeginPass(light, Colour::BLACK);
+    list.Fill(RED.ToColour());
+    list.BeginPass(screen, Colour::WHITE);
+    list.SetClip(Box{{0, 0}, {10, 5}});
+    list.Fill(GREEN.ToColour());
+    list.SetClip(Box{{0, 5}, {10, 10}});
+    list.Fill(Colour::WHITE, light.Get());
+    list.SetClip(Box{{0, 0}, {2, 2}});
+    list.Fill(BLUE.ToColour());
+    const std::size_t split = list.FirstBatchReadingTarget();
+    ASSERT_EQ(split, 2u);
+
+    Gpu::Get().Submit(list);
+    const Pixels whole = screen->ReadPixels();
+    EXPECT_EQ(std::ranges::count(whole.All(), RED), 50);
+    EXPECT_EQ(std::ranges::count(whole.All(), GREEN), 46);
+    EXPECT_EQ(whole.At({0, 9}), BLUE);
+
+    Gpu::Get().Submit(list, 0, split);
+    DrawList between;
+    between.BeginPass(Texture::Target({4, 4}), Colour::BLACK);
+    between.Fill(BLUE.ToColour());
+    Gpu::Get().Submit(between);
+    Gpu::Get().Submit(list, split, list.Batches().size());
+    EXPECT_TRUE(std::ranges::equal(screen->ReadPixels().All(), whole.All()));
+
+    DrawList unlit;
+    unlit.BeginPass(screen, Colour::WHITE);
+    unlit.Fill(GREEN.ToColour());
+    EXPECT_EQ(unlit.FirstBatchReadingTarget(), unlit.Batches().size());
+}
+
 TEST_F(Drawing, CapturesOneLayerWithStraightAlphaAndShowsTheCaptureUndarkened) {
     AddSquare({255, 0, 0, 128}).Object().SetLayer(3);
     AddSquare(GREEN, {0.7f, 0, 0});
