@@ -72,6 +72,10 @@ TEST(SelectMenu, SendsTheSelectionPastItsNearestNeighbourOrPastAll) {
         EXPECT_FLOAT_EQ(raised(), 2.5f);
         editor.Click("Reset Layer");
         EXPECT_EQ(raised(), 0);
+        editor.Undo();
+        EXPECT_FLOAT_EQ(raised(), 2.5f);
+        editor.Undo();
+        EXPECT_EQ(raised(), 0);
     });
 }
 

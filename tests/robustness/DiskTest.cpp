@@ -142,5 +142,48 @@ TEST(FullDisk, IsReportedAndCostsNeitherTheOldFilesNorTheOpenMap) {
     });
 }
 
+/// Root may write anywhere, so a folder is made unusable by a file that stands where it should be. The maps go into a
+/// save folder of their own, which a file has taken the place of, while the folders of presets and settings are moved
+/// aside for files of the same names.
+TEST(UnwritableDisk, IsReportedAndCostsNeitherTheOldFilesNorTheOpenMap) {
+    constexpr std::string_view IN_THE_WAY = "not a folder";
+    Installation machine;
+    machine.Play([&](Journey& game) {
+        Editor editor(game);
+        Furnish(game);
+        SaveEverything(0);
+        const std::vector<std::string> before = ReadEverything(machine);
+        const std::vector<std::string> blocked{"SavedCreations/Docks", "SavedPresets", "Saves"};
+        for (const std::string& folder : blocked) {
+            if (std::filesystem::exists(machine.Path(folder)))
+                std::filesystem::rename(machine.Path(folder), machine.Path(folder + ".aside"));
+            machine.Write(folder, IN_THE_WAY);
+        }
+        MapSerializer::SetSaveSubFolder("Docks/");
+        game.ExpectError("Unable to write save data");
+        game.ExpectError("Could not write maps");
+        SaveEverything(1);
+        EXPECT_FALSE(SaveAllAsPreset().has_value());
+
+        editor.Settle();
+        EXPECT_NO_THROW(editor.Click("Pop-up Button"));
+        for (const std::string& folder : blocked) EXPECT_EQ(machine.Read(folder), IN_THE_WAY) << folder;
+        EXPECT_EQ(std::ranges::count_if(machine.Files(), IsUnfinishedWrite), 0);
+
+        // Another save folder, here the first, takes the map.
+        MapSerializer::SetSaveSubFolder("");
+        CurrentMapData::SetMapName("Rescued");
+        EXPECT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+        EXPECT_EQ(machine.Read("SavedCreations/Rescued.arctct"), MapSerializer::MapText());
+
+        for (const std::string& folder : blocked) {
+            std::filesystem::remove(machine.Path(folder));
+            if (std::filesystem::exists(machine.Path(folder + ".aside")))
+                std::filesystem::rename(machine.Path(folder + ".aside"), machine.Path(folder));
+        }
+        EXPECT_EQ(ReadEverything(machine), before);
+    });
+}
+
 }  // namespace
 }  // namespace velmora

@@ -43,10 +43,11 @@ void Send(int socket, std::string_view bytes) {
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-/// The head and half of the body, or half of the head where there is no body.
-std::string_view CutShort(std::string_view message) {
+/// The head and a share of the body, or a part of the head where there is no body.
+std::string_view CutShort(std::string_view message, float share) {
     const std::size_t body = message.find("\r\n\r\n") + 4;
-    return message.substr(0, body < message.size() ? (body + message.size()) / 2 : 6);
+    const auto inBody = static_cast<std::size_t>(static_cast<float>(message.size() - body) * share);
+    return message.substr(0, body < message.size() ? body + inBody : 6);
 }
 
 }  // namespace
@@ -71,9 +72,11 @@ FaultyLine::~FaultyLine() {
     close(_listener);
 }
 
-void FaultyLine::FailAfter(int connections, ELineFault fault) {
+void FaultyLine::FailAfter(int connections, ELineFault fault, float cut) {
     _fault = fault;
+    _cut = cut;
     _hasFailed = false;
+    _hasDied = false;
     _soundConnections = connections;
 }
 
@@ -98,16 +101,18 @@ void FaultyLine::Carry(int game, const std::stop_token& stop) {
     while (suffers(ELineFault::Stall) && _soundConnections < 0 && !stop.stop_requested()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MILLISECONDS));
     }
-    if (suffers(ELineFault::Refuse) || suffers(ELineFault::Stall)) return;
+    if (suffers(ELineFault::Refuse) || suffers(ELineFault::Stall) || (suffers(ELineFault::Die) && _hasDied)) return;
 
     const std::string request = Receive(game, IsWholeRequest);
     const int backend = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = Loopback(_backendPort);
     if (connect(backend, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        Send(backend, suffers(ELineFault::CutRequest) ? CutShort(request) : request);
+        Send(backend, suffers(ELineFault::CutRequest) ? CutShort(request, _cut) : request);
         const std::string reply = suffers(ELineFault::CutRequest) ? "" : Receive(backend, nullptr);
-        Send(game, suffers(ELineFault::CutReply) ? CutShort(reply) : reply);
+        const bool isCut = suffers(ELineFault::CutReply) || suffers(ELineFault::Die);
+        Send(game, isCut ? CutShort(reply, _cut) : reply);
     }
+    if (suffers(ELineFault::Die)) _hasDied = true;
     close(backend);
 }
 

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-enum class ELineFault { Refuse, Stall, CutRequest, CutReply };
+/// `Die` carries the request to the backend, cuts its reply short and refuses every later connection.
+enum class ELineFault { Refuse, Stall, CutRequest, CutReply, Die };
 
 /// Carries the bytes between the running game and its backend, one connection at a time, and fails when it is told to.
 /// Make it inside a script.
@@ -14,8 +15,9 @@ public:
     FaultyLine();
     ~FaultyLine();
 
-    /// After that many sound connections, every one fails until `Mend`.
-    void FailAfter(int connections, ELineFault fault);
+    /// After that many sound connections, every one fails until `Mend`. What is cut short keeps its head and that share
+    /// of its body.
+    void FailAfter(int connections, ELineFault fault, float cut = 0.5f);
     /// A stalled connection is dropped.
     void Mend();
     bool HasFailed() const { return _hasFailed; }
@@ -28,7 +30,9 @@ private:
     int _listener;
     std::atomic<int> _soundConnections;
     std::atomic<ELineFault> _fault = ELineFault::Refuse;
+    std::atomic<float> _cut = 0.5f;
     std::atomic<bool> _hasFailed = false;
+    std::atomic<bool> _hasDied = false;
     std::jthread _thread;
 };
 

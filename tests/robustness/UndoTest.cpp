@@ -4,9 +4,11 @@
 
 #include <fmt/ranges.h>
 
+#include "characters/structures/StructureSub.h"
 #include "editor/EditorSupport.h"
 #include "editor/panels/colour/ColourOption.h"
 #include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/controls/Control.h"
 #include "engine/gui/controls/Toggle.h"
@@ -15,11 +17,20 @@
 #include "map/entities/EntityRecord.h"
 #include "map/files/CurrentMapData.h"
 #include "map/rendering/IRendererTouchpoint.h"
+#include "play/objectives/Objectives.h"
 #include "robustness/Chance.h"
 #include "robustness/Furnishing.h"
+#include "ui/windows/UIWindow.h"
 
 namespace velmora {
 namespace {
+
+bool Within(const SceneObject& control, std::string_view name) {
+    for (const SceneObject* above = &control; above; above = above->Parent()) {
+        if (above->Name() == name) return true;
+    }
+    return false;
+}
 
 /// Makes edits of every recorded kind, by real input.
 class RestlessAuthor {
@@ -141,13 +152,6 @@ private:
         return PressAny(inHint("Accept")) || PressAny(inHint("Decline"));
     }
 
-    static bool Within(const SceneObject& control, std::string_view name) {
-        for (const SceneObject* above = &control; above; above = above->Parent()) {
-            if (above->Name() == name) return true;
-        }
-        return false;
-    }
-
     bool PressAny(std::initializer_list<std::string_view> names) {
         return PressAny([&](const SceneObject& control) { return std::ranges::count(names, control.Name()) > 0; });
     }
@@ -252,6 +256,135 @@ TEST(RandomEdits, UndoneGiveTheFirstMapAndRedoneTheLast) {
             fmt::print(stderr, "Edits of seed {} were undone and redone\n", seed);
         });
     });
+}
+
+/// How the player leaves the structure editor.
+struct Ending {
+    std::string_view name;
+    /// Otherwise the house still looks like the other, which is an objective's look-alike.
+    bool changesAPart;
+    /// The button of the pop-up about look-alikes, if one comes.
+    std::string_view answer;
+    bool discards = false;
+};
+
+std::size_t Buildings() {
+    return Scene::FindComponents<StructureSub>().size();
+}
+
+/// Takes every step back, or forward, each of which must leave the things counted and no more buildings than there are.
+Blocks StepThroughHistory(Editor& editor, bool forward, std::size_t buildings) {
+    while (forward ? ActionTracker::RedoAllowed() : ActionTracker::UndoAllowed()) {
+        fmt::print(stderr, "> {} step\n", forward ? "Redo" : "Undo");
+        forward ? editor.Redo() : editor.Undo();
+        editor.Settle();
+        EXPECT_LE(Buildings(), buildings);
+        EXPECT_EQ(CurrentMapData::ObjectCount(), static_cast<int>(Entities().size()));
+        if (testing::Test::HasFailure()) break;
+    }
+    return BlocksOfMap();
+}
+
+testing::AssertionResult IsMap(const Blocks& expected) try {
+    ExpectMap(expected);
+    return testing::AssertionSuccess();
+} catch (const std::runtime_error& difference) {
+    return testing::AssertionFailure() << difference.what();
+}
+
+void SelectBoth(Editor& editor, const Entity* first, const Entity* second) {
+    editor.Select(first);
+    editor.player.Click(ScreenPointOn(second), EKey::LeftShift);
+    editor.Settle();
+}
+
+/// The structure editor records nothing, and puts a new house in place of the old; the steps before it that name the
+/// old house, or a look-alike that it deleted, must come to nothing rather than bring either back.
+TEST(RandomEdits, StepsBeforeTheStructureEditorOutliveTheHouseThatItReplaced) {
+    for (const Ending& ending :
+         {Ending{"apply", true, ""}, Ending{"delete others", false, "EDITOR/DELETE_OTHERS"},
+          Ending{"drop objective", false, "EDITOR/DROP_OBJECTIVE"}, Ending{"discard", true, "", true}}) {
+        SCOPED_TRACE(ending.name);
+        Edit([&](Editor& editor) {
+            // Open before it is copied, since opening is no step and undoing the paste would forget it.
+            const Ref<Entity> other = Place(editor.game, "town-house", {-5, -3});
+            other->GetComponent<StructureSub>()->OpenPartByType(EStructureSegmentType::GroundLevelOuter);
+            editor.Settle();
+            editor.Select(other);
+            editor.Shortcut(EKey::C);
+            editor.PasteAt({3, -3});
+            Ref<Entity> house;
+            const auto findHouse = [&] {
+                const auto houses = Scene::FindComponents<StructureSub>();
+                ASSERT_THAT(houses, testing::SizeIs(2));
+                house = houses[houses[0]->GetComponent<Entity>() == other.Get()]->GetComponent<Entity>();
+            };
+            findHouse();
+
+            SelectBoth(editor, house, other);
+            editor.Drag(house, {0.5f, 0});
+            ArchitectSelector::DeselectAllObjects();
+            editor.Drag(house, {-1, 0});
+
+            // Brought back, it is another object under the same key.
+            ArchitectSelector::DeselectAllObjects();
+            ArchitectSelector::SelectObject(&house->Object());
+            editor.Settle();
+            editor.Click("Delete");
+            editor.Undo();
+            findHouse();
+
+            // Buildings are recoloured in the structure editor, so what goes in is.
+            const Ref<Entity> barrel = Place(editor.game, "barrel", {6.5f, -2.3f});
+            editor.Select(barrel);
+            editor.Click("Recolour");
+            std::vector<ColourOption*> swatches = Scene::FindComponents<ColourOption>();
+            std::erase_if(swatches, [](const ColourOption* one) { return !Within(one->Object(), "Recolour Window"); });
+            ASSERT_GT(swatches.size(), 3u);
+            editor.Click(swatches[3]->Object());
+            editor.Click("Close");
+            editor.Drag(barrel, {-3, 0});
+            ASSERT_THAT(SegmentsAround(barrel->Object()), testing::SizeIs(1));
+            // The select menu would not let it have a look-alike. Undoing the paste would forget it, since this keeps
+            // no history, so only the house that is replaced has it.
+            if (!ending.discards) MakeObjective(house, "Home");
+            const std::size_t steps = ActionTracker::TrackedActions().size();
+            ASSERT_EQ(steps, 5u);
+
+            ArchitectSelector::DeselectAllObjects();
+            ArchitectSelector::SelectObject(&house->Object());
+            editor.Settle();
+            editor.Click("Rebuild");
+            editor.game.StepUntil([] { return UIWindow::CurrentId() == EWindowIds::StructureEditor; });
+            editor.Settle();
+            if (ending.changesAPart) editor.Click(*Scene::Find("Structure Editor")->Find("Choices")->Child(1));
+            if (ending.discards) {
+                editor.player.Press(EKey::Escape);
+                editor.Settle();
+                editor.Answer("SETTINGS/DISCARD");
+            } else {
+                editor.Click("Structure Editor/Apply");
+                if (!ending.answer.empty()) editor.Answer(ending.answer);
+            }
+            ASSERT_FALSE(UIWindow::IsAnyOpen());
+            EXPECT_EQ(!house, !ending.discards);
+            EXPECT_EQ(!other, ending.answer == "EDITOR/DELETE_OTHERS");
+            ASSERT_THAT(ActionTracker::TrackedActions(), testing::SizeIs(steps));
+            const std::size_t buildings = Buildings();
+            const Blocks left = BlocksOfMap();
+
+            const Blocks undone = StepThroughHistory(editor, false, buildings);
+            StepThroughHistory(editor, true, buildings);
+            EXPECT_TRUE(IsMap(left));
+            EXPECT_THAT(SegmentsAround(barrel->Object()), testing::SizeIs(1));
+            StepThroughHistory(editor, false, buildings);
+            EXPECT_TRUE(IsMap(undone));
+            const std::size_t kept = Buildings();
+            editor.Reload();
+            EXPECT_EQ(Buildings(), kept);
+            EXPECT_EQ(CurrentMapData::ObjectCount(), static_cast<int>(Entities().size()));
+        });
+    }
 }
 
 }  // namespace

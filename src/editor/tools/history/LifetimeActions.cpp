@@ -20,7 +20,12 @@ InstantiateAction::InstantiateAction(SceneObject& created)
 
 void InstantiateAction::Undo() {
     const Entity* entity = EntityOf(_key);
-    if (!entity) return;
+    if (!entity) {
+        // Something that keeps no history, such as the structure editor, took it away or put another in its place, so
+        // a redo must not bring it back beside that.
+        _objToCreate.clear();
+        return;
+    }
     ArchitectSelector::DeselectAllObjects(true);
     if (_isAssetPickedInstantiation) {
         // Carrying it to its place is not recorded, so the record from the time of the spawn would be out of date.

@@ -63,8 +63,13 @@ const AutoOrderInLayer* SelectMenuMoveThroughLayerButton::Obstacle(const AutoOrd
 }
 
 void SelectMenuResetLayerButton::OnPressed() {
-    for (TargetingSlots* slots : ArchitectSelector::SelectedComponents<TargetingSlots>())
-        slots->ResetPivotOffsetPlayerOverride();
+    // A move back by the whole way, so that undoing this or an earlier move leaves the layer where it was.
+    ActionList actions;
+    for (const TargetingSlots* slots : ArchitectSelector::SelectedComponents<TargetingSlots>()) {
+        if (const float raised = slots->GetPivotOffsetPlayerOverride(); raised != 0)
+            actions.push_back(std::make_unique<LayerMoveAction>(slots, -raised));
+    }
+    ActionTracker::Perform(std::move(actions));
 }
 
 void SelectMenuResetLayerButton::OnMultiSelectionChanged(std::span<Selectable* const>) {
