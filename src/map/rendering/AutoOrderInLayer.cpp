@@ -78,10 +78,6 @@ void AutoOrderInLayer::NoteMovement() {
     _unsettledUntilFrame = Time::Frame() + 1;
 }
 
-bool AutoOrderInLayer::IsSettled() const {
-    return Static && !_awaitsSorting && Time::Frame() > _unsettledUntilFrame;
-}
-
 float AutoOrderInLayer::Height() const {
     return _targetingSlots->GetPivotWorldLocation().y;
 }

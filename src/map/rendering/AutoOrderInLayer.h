@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 #include "map/rendering/IRendererTouchpoint.h"
 
@@ -40,7 +41,8 @@ private:
     void ReportHeight(float height);
     void NoteMovement();
     float Height() const;
-    bool IsSettled() const;
+    // Asked twice for each entry of a group that is sorted, so it is defined here, where sorting can inline it.
+    bool IsSettled() const { return Static && !_awaitsSorting && Time::Frame() > _unsettledUntilFrame; }
 
     Ref<IRendererTouchpoint> _linkedRenderer;
     Ref<velmora::TargetingSlots> _targetingSlots;
