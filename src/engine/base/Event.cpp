@@ -3,12 +3,18 @@
 #include <algorithm>
 
 namespace velmora::inline engine::detail {
+namespace {
+
+constexpr std::size_t FIRST_CAPACITY = 4;
+
+}  // namespace
 
 void ListenerList::Add(std::unique_ptr<Listener> listener) {
-    // An event that is rarely raised must not collect the subscriptions of owners long gone.
+    // An event that is rarely raised must not collect the subscriptions of owners long gone. Most events have a few
+    // listeners, which share the list's first allocation.
     if (_listeners.size() == _listeners.capacity()) {
         Prune();
-        _listeners.reserve(_listeners.size() * 2);
+        _listeners.reserve(std::max(_listeners.size() * 2, FIRST_CAPACITY));
     }
     _listeners.push_back(std::move(listener));
 }

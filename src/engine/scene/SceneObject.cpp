@@ -38,7 +38,15 @@ void SceneObject::RefreshActivity() {
     if (active == _active) return;
 
     // The callbacks may switch things again, so each step looks at the state as it then is.
+    const auto countAffected = [](const auto& countBelow, const SceneObject& object) -> std::size_t {
+        std::size_t count = object._components.size();
+        for (const auto& child : object._children) {
+            if (child->_activeSelf && !child->_dying) count += countBelow(countBelow, *child);
+        }
+        return count;
+    };
     std::vector<Component*> affected;
+    affected.reserve(countAffected(countAffected, *this));
     SpreadActivity(active, affected);
     for (Component* component : affected) active ? component->CreateIfDue() : component->StopAllRoutines();
     for (Component* component : affected) component->RefreshRunning();

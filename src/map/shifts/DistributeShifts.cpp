@@ -45,6 +45,9 @@ void DistributeShifts::OnCreate() {
 Routine DistributeShifts::CollectListeners() {
     co_await NextFrame();
     co_await NextFrame();
+    std::size_t count = 0;
+    Object().ForEachComponent<IListenToShift>([&](IListenToShift&) { ++count; });
+    _shiftListeners.reserve(count);
     Object().ForEachComponent<IListenToShift>([&](IListenToShift& listener) { _shiftListeners.push_back(&listener); });
     Forward(&IListenToShift::OnShift, Shift::Mode(), Shift::Mode());
 }
