@@ -49,6 +49,21 @@ void SaveEverything(int version) {
     list->WriteMapsFile();
 }
 
+/// Saves each of the `SAVED_FILES` again where none can be written, and expects the player to be told.
+void SaveEverythingInVain(Journey& game) {
+    game.ExpectError("Unable to write save data");
+    game.ExpectError("Could not write maps");
+    SaveEverything(1);
+    EXPECT_FALSE(SaveAllAsPreset().has_value());
+}
+
+/// The open map, saved under a name of its own where it can be written.
+void ExpectTheMapRescued(const Installation& machine) {
+    CurrentMapData::SetMapName("Rescued");
+    EXPECT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+    EXPECT_EQ(machine.Read("SavedCreations/Rescued.arctct"), MapSerializer::MapText());
+}
+
 std::vector<std::string> ReadEverything(const Installation& machine) {
     std::vector<std::string> contents;
     for (const char* file : SAVED_FILES) contents.push_back(machine.Read(file));
@@ -123,22 +138,15 @@ TEST(FullDisk, IsReportedAndCostsNeitherTheOldFilesNorTheOpenMap) {
         Furnish(game);
         SaveEverything(0);
         const std::vector<std::string> before = ReadEverything(machine);
-        game.ExpectError("Unable to write save data");
-        game.ExpectError("Could not write maps");
         std::optional<FullDisk> fullDisk(std::in_place);
-        SaveEverything(1);
-        const bool wasPresetSaved = SaveAllAsPreset().has_value();
+        SaveEverythingInVain(game);
         fullDisk.reset();
 
         editor.Settle();
         EXPECT_NO_THROW(editor.Click("Pop-up Button"));
-        EXPECT_FALSE(wasPresetSaved);
         EXPECT_EQ(ReadEverything(machine), before);
         EXPECT_EQ(std::ranges::count_if(machine.Files(), IsUnfinishedWrite), 0);
-
-        CurrentMapData::SetMapName("Rescued");
-        EXPECT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
-        EXPECT_EQ(machine.Read("SavedCreations/Rescued.arctct"), MapSerializer::MapText());
+        ExpectTheMapRescued(machine);
     });
 }
 
@@ -160,10 +168,7 @@ TEST(UnwritableDisk, IsReportedAndCostsNeitherTheOldFilesNorTheOpenMap) {
             machine.Write(folder, IN_THE_WAY);
         }
         MapSerializer::SetSaveSubFolder("Docks/");
-        game.ExpectError("Unable to write save data");
-        game.ExpectError("Could not write maps");
-        SaveEverything(1);
-        EXPECT_FALSE(SaveAllAsPreset().has_value());
+        SaveEverythingInVain(game);
 
         editor.Settle();
         EXPECT_NO_THROW(editor.Click("Pop-up Button"));
@@ -172,9 +177,7 @@ TEST(UnwritableDisk, IsReportedAndCostsNeitherTheOldFilesNorTheOpenMap) {
 
         // Another save folder, here the first, takes the map.
         MapSerializer::SetSaveSubFolder("");
-        CurrentMapData::SetMapName("Rescued");
-        EXPECT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
-        EXPECT_EQ(machine.Read("SavedCreations/Rescued.arctct"), MapSerializer::MapText());
+        ExpectTheMapRescued(machine);
 
         for (const std::string& folder : blocked) {
             std::filesystem::remove(machine.Path(folder));

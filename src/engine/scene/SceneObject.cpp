@@ -34,29 +34,34 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
-    const bool active = _activeSelf && !_dying && (!_parent || _parent->_active);
+    const bool active = SharesActivityOfParent() && (!_parent || _parent->_active);
     if (active == _active) return;
 
-    // The callbacks may switch things again, so each step looks at the state as it then is.
-    const auto countAffected = [](const auto& countBelow, const SceneObject& object) -> std::size_t {
-        std::size_t count = object._components.size();
-        for (const auto& child : object._children) {
-            if (child->_activeSelf && !child->_dying) count += countBelow(countBelow, *child);
-        }
-        return count;
-    };
     std::vector<Component*> affected;
-    affected.reserve(countAffected(countAffected, *this));
+    affected.reserve(CountSharingActivity());
     SpreadActivity(active, affected);
+    // The callbacks may switch things again, so each step looks at the state as it then is.
     for (Component* component : affected) active ? component->CreateIfDue() : component->StopAllRoutines();
     for (Component* component : affected) component->RefreshRunning();
+}
+
+bool SceneObject::SharesActivityOfParent() const {
+    return _activeSelf && !_dying;
+}
+
+std::size_t SceneObject::CountSharingActivity() const {
+    std::size_t count = _components.size();
+    for (const auto& child : _children) {
+        if (child->SharesActivityOfParent()) count += child->CountSharingActivity();
+    }
+    return count;
 }
 
 void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected) {
     _active = active;
     for (const auto& component : _components) affected.push_back(component.get());
     for (const auto& child : _children) {
-        if (child->_activeSelf && !child->_dying) child->SpreadActivity(active, affected);
+        if (child->SharesActivityOfParent()) child->SpreadActivity(active, affected);
     }
 }
 

@@ -127,6 +127,10 @@ private:
     void CollectComponents(std::vector<Component*>& components) const;
 
     void RefreshActivity();
+    /// Whether it is active whenever its parent is.
+    bool SharesActivityOfParent() const;
+    /// The components that `SpreadActivity` would reach.
+    std::size_t CountSharingActivity() const;
     void SpreadActivity(bool active, std::vector<Component*>& affected);
     void RefreshTransform();
     void Notify(void (Component::*callback)()) const;
