@@ -27,11 +27,16 @@ bool IsWholeRequest(const std::string& bytes) {
     return length > headEnd || bytes.size() >= headEnd + 4 + std::stoul(bytes.substr(length + LENGTH.size(), 12));
 }
 
-/// Until the sender closes, or the bytes are enough.
-std::string Receive(int socket, bool (*isEnough)(const std::string&)) {
+/// Until the sender closes, the bytes are enough or the line is taken down, which must never wait for a sender that
+/// keeps its connection open.
+std::string Receive(int socket, bool (*isEnough)(const std::string&), const std::stop_token& stop) {
     std::string bytes;
     char block[4096];
     while (!isEnough || !isEnough(bytes)) {
+        pollfd waiting{.fd = socket, .events = POLLIN};
+        const int ready = poll(&waiting, 1, POLL_MILLISECONDS);
+        if (stop.stop_requested() || ready < 0) break;
+        if (ready == 0) continue;
         const ssize_t count = recv(socket, block, sizeof block, 0);
         if (count <= 0) break;
         bytes.append(block, count);
@@ -103,12 +108,12 @@ void FaultyLine::Carry(int game, const std::stop_token& stop) {
     }
     if (suffers(ELineFault::Refuse) || suffers(ELineFault::Stall) || (suffers(ELineFault::Die) && _hasDied)) return;
 
-    const std::string request = Receive(game, IsWholeRequest);
+    const std::string request = Receive(game, IsWholeRequest, stop);
     const int backend = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = Loopback(_backendPort);
     if (connect(backend, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         Send(backend, suffers(ELineFault::CutRequest) ? CutShort(request, _cut) : request);
-        const std::string reply = suffers(ELineFault::CutRequest) ? "" : Receive(backend, nullptr);
+        const std::string reply = suffers(ELineFault::CutRequest) ? "" : Receive(backend, nullptr, stop);
         const bool isCut = suffers(ELineFault::CutReply) || suffers(ELineFault::Die);
         Send(game, isCut ? CutShort(reply, _cut) : reply);
     }
