@@ -21,6 +21,15 @@ Interceptor::Interceptor(const char* variable) : _server(std::make_unique<httpli
         response.status = real ? real->status : 502;
         if (real) response.body = real->body;
     });
+    // Files are put only where an answer of its own sent them, so it takes them itself unless told otherwise.
+    _server->Put(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(_mutex);
+        _calls[request.path].push_back(request.body);
+        response.status = 201;
+        if (const auto scripted = _scripted.find(request.path); scripted != _scripted.end()) {
+            std::tie(response.status, response.body) = scripted->second;
+        }
+    });
     const int port = _server->bind_to_any_port("127.0.0.1");
     setenv(variable, fmt::format("http://127.0.0.1:{}", port).c_str(), true);
     _thread = std::jthread([this] { _server->listen_after_bind(); });

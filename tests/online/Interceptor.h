@@ -13,7 +13,8 @@ class Server;
 
 namespace velmora {
 
-/// Stands between the running game and its backend, and answers some calls itself. Make it inside a script.
+/// Stands between the running game and its backend, and answers some calls itself. Make it inside a script. It
+/// also takes the files that are put to it.
 class Interceptor {
 public:
     /// From now on the address that this variable holds leads here.

@@ -107,8 +107,10 @@ Task<bool> Publish(std::string mapName, bool hasProfanity, bool update) {
                  map.FileName);
 
     LoadingScreen::SetLoadingProgressInfo(Term("Upload file"));
-    if (!co_await UploadFile(map, "text/plain", std::move(*mapBytes))) co_return FailUpload(fileName);
-    if (!co_await UploadFile(image, "image/jpeg", std::move(thumbnail))) co_return FailUpload(fileName);
+    // The thumbnail goes up even when the map did not, and only then does either failure end the upload.
+    const bool mapSent = co_await UploadFile(map, "text/plain", std::move(*mapBytes));
+    const bool thumbnailSent = co_await UploadFile(image, "image/jpeg", std::move(thumbnail));
+    if (!mapSent || !thumbnailSent) co_return FailUpload(map.FileName);
 
     LoadingScreen::SetLoadingProgressInfo(Term("Create UGC item"));
     auto draft = update ? UpdateDraftItem(CurrentMapData::Instance().GetPublishedId(), {map.Id, map.Url})
