@@ -138,6 +138,17 @@ TEST_F(SharedMaps, AnUpdateReplacesOnlyTheFileAndAFailedUploadSaysSo) {
         Answer(game, "Unknown error");
         EXPECT_FALSE(LoadingScreen::IsOpen());
         EXPECT_THAT(backend.Calls("/Catalog/CreateDraftItem"), IsEmpty());
+
+        // The thumbnail is still put after the map was refused, and the upload fails only then.
+        const std::string thumbnail = fmt::format(R"({{"Id":"2","Url":"{}/thumbnail","FileName":"First.jpg"}})",
+                                                  std::getenv("VELMORA_BACKEND_URL"));
+        backend.Script("/Catalog/CreateUploadUrls",
+                       Success(fmt::format(R"({{"UploadUrls":[{},{}]}})", URL, thumbnail)));
+        EXPECT_FALSE(Upload(game));
+        Settle(game);
+        Answer(game, "Unknown error");
+        EXPECT_THAT(backend.Calls("/thumbnail"), SizeIs(1));
+        EXPECT_THAT(backend.Calls("/Catalog/CreateDraftItem"), IsEmpty());
     });
 }
 
@@ -365,6 +376,13 @@ TEST_F(SharedMaps, AFailedDownloadLeavesItsButtonUsableAndAReportIsSent) {
         EXPECT_FALSE(PlayFabUGC::Instance()->PartOfMapDownloads(id));
         std::filesystem::remove(visitor.Path("DownloadedMaps"));
 
+        PressOnTile(game, "Map 1", "Store");
+        EXPECT_TRUE(PlayFabUGC::Instance()->PartOfMapDownloads(id));
+
+        // A stored map whose folder has gone behind the game's back is taken off the list when it is deleted.
+        std::filesystem::remove_all(visitor.Path("DownloadedMaps/" + id));
+        PressOnTile(game, "Map 1", "Store");
+        EXPECT_FALSE(PlayFabUGC::Instance()->PartOfMapDownloads(id));
         PressOnTile(game, "Map 1", "Store");
         EXPECT_TRUE(PlayFabUGC::Instance()->PartOfMapDownloads(id));
 

@@ -128,6 +128,9 @@ void BaseFileAccess::Delete(std::string_view directory, std::string_view fileNam
 
 void BaseFileAccess::DeleteAllFilesInDirectory(std::string_view directory) {
     const fs::path folder = Folder(directory);
+    // A folder that has already gone is as deleted as it can be; one that cannot be looked at still fails.
+    std::error_code error;
+    if (fs::symlink_status(folder, error).type() == fs::file_type::not_found) return;
     for (const auto& item : fs::directory_iterator(folder)) {
         if (!item.is_directory()) fs::remove(item);
     }

@@ -142,7 +142,9 @@ void PlayFabUGC::PlayStoredMap(const std::string& mapId) {
 }
 
 void PlayFabUGC::DeleteStoredMap(const std::string& mapId) {
-    if (StoredMaps::Delete(mapId)) std::erase(StoredMapDownloads(), mapId);
+    const bool deleted = StoredMaps::Delete(mapId);
+    _ugcActionInProgress = false;
+    if (deleted) std::erase(StoredMapDownloads(), mapId);
 }
 
 }  // namespace velmora
