@@ -303,6 +303,9 @@ TEST_F(Accounts, AFollowShowsOnlyOnceItIsWrittenAndNeedsNoRegistration) {
         }
         Press(game, "Follow");
         EXPECT_EQ(TextOf("Follow/Label"), "Unfollow");
+        // The record is there now, so asking for it again makes none.
+        ASSERT_THAT(Local().FollowingPlayFabId, SizeIs(1));
+        EXPECT_FALSE(Finish(game, PlayFabAuthentication::FollowPlayer(Local().FollowingPlayFabId.front())));
     });
     maker.Play([](Journey&) { EXPECT_THAT(Local().Followers, SizeIs(1)); });
 

@@ -32,7 +32,9 @@ Task<bool> Follow(std::string me, std::string other) {
     const bool isMutual = FollowsLocalPlayer(other);
     const Tags ownTags = isMutual ? Tags{FOLLOWER, FOLLOWING} : Tags{FOLLOWING};
     const Tags otherTags = isMutual ? Tags{FOLLOWING, FOLLOWER} : Tags{FOLLOWER};
-    if (!co_await Backend::FollowPlayer(other)) co_return false;
+    // False as well when the record was already there, because the other player follows this one: its tags are
+    // what tells the two apart. A record that could not be made shows when the tags cannot be set on it.
+    co_await Backend::FollowPlayer(other);
     if (!co_await Backend::AddTagsToFriend(other, ownTags)) co_return false;
     co_await Backend::AddFriendForOther(other, me, otherTags);
     co_await Backend::AddTagsForPlayer(other, me, otherTags);

@@ -67,7 +67,7 @@ public:
     static Task<int> GetProfileRatingAsync();
     static Task<int> GetPlayerProfileRatingAsync(std::string playerEntityId);
 
-    // The own friend list. Each tells whether it is now as asked.
+    // The own friend list. Each tells whether it is now as asked, but `FollowPlayer` whether it made a new record.
     static Task<bool> FollowPlayer(std::string playerId);
     static Task<bool> UnfollowPlayer(std::string playerId);
     static Task<bool> AddTagsToFriend(std::string playerId, std::vector<std::string> tags);

@@ -126,8 +126,7 @@ Task<int> PlayFabAuthentication::GetPlayerProfileRatingAsync(std::string playerE
 }
 
 Task<bool> PlayFabAuthentication::FollowPlayer(std::string playerId) {
-    // A record that is already there, because the other player follows this one, is as good as a new one.
-    co_return (co_await Reported(PlayFabClient::AddFriend(playerId))).has_value();
+    co_return (co_await Reported(PlayFabClient::AddFriend(playerId))).value_or(false);
 }
 
 Task<bool> PlayFabAuthentication::UnfollowPlayer(std::string playerId) {
