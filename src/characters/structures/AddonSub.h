@@ -13,7 +13,9 @@ class StructureSub;
 /// Ties a window, door or chimney to its building for as long as the two move together.
 class AddonSub final : public Component, public IEntitySub {
 public:
-    /// How far rounding may take it from its place on the building.
+    /// How far rounding may take it from its place on the building. A building dragged with its add-ons moves each by
+    /// the same steps, which leaves their offset up to about 1e-4 off a few hundred units from the origin (ties of
+    /// several frames' drags, counted in floats); a tolerance at the last digits of a float would untie one in eight.
     static constexpr float TIE_TOLERANCE = 0.001f;
 
     StructureSub* LinkedStructure() const;
