@@ -2,6 +2,7 @@
 
 #include "characters/animation/AnimationSub.h"
 #include "characters/animation/ClipDatabases.h"
+#include "characters/skin/SkinSub.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
@@ -78,6 +79,7 @@ void PathSub::ResetPosition() {
     _movementController->TeleportTo(_pathPoints.front()->Position);
     _movementController->Pause(true);
     _movementController->Stop();
+    if (_poseBeforeTrial) TurnTo(*_poseBeforeTrial);
 }
 
 std::string PathSub::Serialize(ESerializationType serializationType) {
@@ -151,11 +153,14 @@ Routine PathSub::JoinGame() {
 }
 
 void PathSub::OnChangePlaymode(EGameState prevState, EGameState newState) {
+    if (IsTrial(newState) && !IsPlay(prevState)) _poseBeforeTrial = CurrentPose();
     if (IsPlay(newState) && !_pathPoints.empty()) {
         _doOnce = false;
         SetOff();
     } else if (IsTrial(prevState)) {
-        ArchitectStopMovement();
+        // However long the play was, and whether it walks or rests, the map gets back what its author made.
+        ResetPosition();
+        _poseBeforeTrial.reset();
     }
 }
 
@@ -223,6 +228,22 @@ int PathSub::NextIndex() {
     if (Looping) return 0;
     _returning = count > 2;
     return count - 2;
+}
+
+PathSub::Pose PathSub::CurrentPose() const {
+    const auto* renderer = GetComponent<IRendererTouchpoint>();
+    const auto* skin = GetComponent<SkinSub>();
+    return {renderer && renderer->GetIsFlipped(), skin ? skin->Facing() : 0};
+}
+
+void PathSub::TurnTo(const Pose& pose) {
+    if (auto* renderer = GetComponent<IRendererTouchpoint>(); renderer && renderer->GetIsFlipped() != pose.flipped) {
+        renderer->Flip();
+    }
+    if (auto* skin = GetComponent<SkinSub>(); skin && skin->Facing() != pose.facing) {
+        skin->Mirror();
+        skin->OnSkinChange.Raise();
+    }
 }
 
 void PathSub::DoOnceFlip() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/flow/GameState.h"
 #include "engine/scene/Component.h"
@@ -33,6 +34,7 @@ public:
     void ArchitectStartMovement();
     /// Puts a character that is on its way back on the first point, and leaves any other where it stands.
     void ArchitectStopMovement();
+    /// Back on the first point, paused and stopped, and during or after a test play turned as it was before.
     void ResetPosition();
 
     std::string Serialize(ESerializationType serializationType) override;
@@ -54,6 +56,12 @@ private:
     void OnStart() override;
     void OnDestroy() override { OnComponentDestroyed.Raise(this); }
 
+    /// How the character looks: mirrored or not, and seen from the front or the back. Walking turns it both ways.
+    struct Pose {
+        bool flipped = false;
+        int facing = 0;
+    };
+
     Routine JoinGame();
     void OnChangePlaymode(EGameState prevState, EGameState newState);
     void ResetPath();
@@ -66,6 +74,8 @@ private:
     void EndRestingClip();
     int NextIndex();
     void DoOnceFlip();
+    Pose CurrentPose() const;
+    void TurnTo(const Pose& pose);
 
     Points _pathPoints;
     bool _returning = false;
@@ -74,6 +84,8 @@ private:
     Ref<MovementController> _movementController;
     bool _doOnce = false;
     RoutineHandle _rest;
+    /// Taken when a test play begins, so that nothing the walk turned stays in the map.
+    std::optional<Pose> _poseBeforeTrial;
 };
 
 }  // namespace velmora
