@@ -45,13 +45,17 @@ TEST(Path, IsWalkedRoundOrBackAndForthInPlayOnly) {
 
 TEST(Path, RestsAtAPointWithAClipForThatClipsLength) {
     Play([](Journey& game) {
-        const std::string text = "0;1%0|0;0;1%2|0;0;-1";
-        const Ref<PathSub> path = LoadWalker(game, text);
-        EXPECT_EQ(path->Serialize(ESerializationType::Map), text);
-        const double start = Time::Now();
-        path->ArchitectStartMovement();
-        game.StepUntil([&] { return path->Position().x > 0; });
-        EXPECT_NEAR(Time::Now() - start, path->GetPath().front()->Animation()->Length(), 0.1);
+        // A wait that is zero but for the smallest step a float can take counts as none.
+        for (const std::string text : {"0;1%0|0;0;1%2|0;0;-1", "0;1%0|0;1.401298E-45;1%2|0;0;-1"}) {
+            SCOPED_TRACE(text);
+            const Ref<PathSub> path = LoadWalker(game, text);
+            EXPECT_EQ(path->Serialize(ESerializationType::Map), text);
+            const double start = Time::Now();
+            path->ArchitectStartMovement();
+            game.StepUntil([&] { return path->Position().x > 0; });
+            EXPECT_NEAR(Time::Now() - start, path->GetPath().front()->Animation()->Length(), 0.1);
+            path->ArchitectStopMovement();
+        }
     });
 }
 

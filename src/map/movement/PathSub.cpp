@@ -5,6 +5,7 @@
 #include "characters/skin/SkinSub.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "core/util/Log.h"
+#include "core/util/MathUtility.h"
 #include "core/util/RoutineAssistant.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
@@ -202,7 +203,7 @@ Routine PathSub::RestAndWalkOn() {
     float seconds = _nextPoint->WaitTime();
     auto* animation = GetComponent<AnimationSub>();
     if (const AssetRef<MotionClip>& clip = _nextPoint->Animation(); clip && animation) {
-        const bool playsOnce = seconds == 0;
+        const bool playsOnce = MathUtility::Approximately(seconds, 0);
         if (playsOnce) seconds = clip->Length();
         animation->DoOneShot(clip, !playsOnce);
     }
