@@ -87,7 +87,7 @@ TEST(Path, KeepsItsFirstPointThroughAShiftInPlayAndPutsARestingWalkerBack) {
     });
 }
 
-TEST(Path, PutsItsWalkerBackAsItWasAfterATestPlayOfAnyLength) {
+TEST(Path, PutsItsWalkerBackAsItWasAfterATestPlayOrAPreviewOfAnyLength) {
     Play([](Journey& game) {
         // Down and to the left, then up and to the right: every way of facing comes up on the way.
         const Ref<PathSub> path = LoadWalker(game, "1;1%0|0;0;-1%-2|-1;0;-1%1|2;0.5;-1");
@@ -112,6 +112,20 @@ TEST(Path, PutsItsWalkerBackAsItWasAfterATestPlayOfAnyLength) {
             EXPECT_FALSE(controller->IsMoving());
             game.StepSeconds(1);
             EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+            EXPECT_EQ(MapSerializer::MapText(), before);
+        }
+        // The editor's preview of the walk, stopped by its button or by a save.
+        for (const float seconds : {0.6f, 2.5f, 6.0f}) {
+            SCOPED_TRACE(seconds);
+            path->ArchitectStartMovement();
+            game.StepSeconds(seconds);
+            path->ArchitectStopMovement();
+            EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+            EXPECT_EQ(MapSerializer::MapText(), before);
+            path->ArchitectStartMovement();
+            game.StepSeconds(seconds);
+            ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+            EXPECT_FALSE(controller->IsMoving());
             EXPECT_EQ(MapSerializer::MapText(), before);
         }
     });

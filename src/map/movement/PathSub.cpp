@@ -66,12 +66,13 @@ void PathSub::RemovePoint(int id) {
 
 void PathSub::ArchitectStartMovement() {
     if (_pathPoints.empty()) return;
+    if (PlaymodeChanger::IsIn(EGameState::Architect) && !_poseBeforeWalk) _poseBeforeWalk = CurrentPose();
     _movementController->TeleportTo(_pathPoints.front()->Position);
     SetOff();
 }
 
 void PathSub::ArchitectStopMovement() {
-    if (IsOnItsWay()) ResetPosition();
+    if (IsOnItsWay() || _poseBeforeWalk) ResetPosition();
 }
 
 void PathSub::ResetPosition() {
@@ -80,7 +81,10 @@ void PathSub::ResetPosition() {
     _movementController->TeleportTo(_pathPoints.front()->Position);
     _movementController->Pause(true);
     _movementController->Stop();
-    if (_poseBeforeTrial) TurnTo(*_poseBeforeTrial);
+    if (_poseBeforeWalk) TurnTo(*_poseBeforeWalk);
+    // A validation play that saves goes on, and its end turns the character back once more.
+    const Ref<PlaymodeChanger> game = PlaymodeChanger::Instance();
+    if (!game || !IsTrial(game->GameMode())) _poseBeforeWalk.reset();
 }
 
 std::string PathSub::Serialize(ESerializationType serializationType) {
@@ -154,14 +158,13 @@ Routine PathSub::JoinGame() {
 }
 
 void PathSub::OnChangePlaymode(EGameState prevState, EGameState newState) {
-    if (IsTrial(newState) && !IsPlay(prevState)) _poseBeforeTrial = CurrentPose();
+    if (IsTrial(newState) && !_poseBeforeWalk) _poseBeforeWalk = CurrentPose();
     if (IsPlay(newState) && !_pathPoints.empty()) {
         _doOnce = false;
         SetOff();
     } else if (IsTrial(prevState)) {
         // However long the play was, and whether it walks or rests, the map gets back what its author made.
         ResetPosition();
-        _poseBeforeTrial.reset();
     }
 }
 

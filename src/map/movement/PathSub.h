@@ -32,9 +32,9 @@ public:
 
     /// Walks the path from its first point.
     void ArchitectStartMovement();
-    /// Puts a character that is on its way back on the first point, and leaves any other where it stands.
+    /// Puts a character that is on its way, or has been, back on the first point, and leaves any other where it stands.
     void ArchitectStopMovement();
-    /// Back on the first point, paused and stopped, and during or after a test play turned as it was before.
+    /// Back on the first point, paused and stopped, and turned as it was before a test play or preview set it walking.
     void ResetPosition();
 
     std::string Serialize(ESerializationType serializationType) override;
@@ -84,8 +84,9 @@ private:
     Ref<MovementController> _movementController;
     bool _doOnce = false;
     RoutineHandle _rest;
-    /// Taken when a test play begins, so that nothing the walk turned stays in the map.
-    std::optional<Pose> _poseBeforeTrial;
+    /// Taken when a test play or the editor's preview sets it walking, so that nothing the walk turned stays in the
+    /// map.
+    std::optional<Pose> _poseBeforeWalk;
 };
 
 }  // namespace velmora
