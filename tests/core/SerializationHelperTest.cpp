@@ -45,6 +45,15 @@ TEST(ValueText, WithTooFewOrUnfittingComponentsIsAParseError) {
     EXPECT_THROW(Deserialize<EShiftType>("256"), ParseError);
 }
 
+TEST(ValueText, OfAnEnumerationIsAByteWithAnOptionalSign) {
+    const std::pair<const char*, int> readable[] = {{"0", 0}, {"-0", 0}, {" +2 ", 2}, {"\t-00\r", 0}, {"255", 255}};
+    for (const auto& [text, value] : readable) EXPECT_EQ(int{Deserialize<std::uint8_t>(text)}, value) << text;
+    EXPECT_EQ(Deserialize<EShiftMode>("-0"), EShiftMode::Invalid);
+    for (const char* text : {"", "-1", "256", "+-0", "--0", "- 0", "1.0", "0x1", "99999999999"}) {
+        EXPECT_THROW(Deserialize<std::uint8_t>(text), ParseError) << text;
+    }
+}
+
 TEST(ValueText, PerShiftIsWrittenBackInItsShortestCurrentForm) {
     const std::pair<const char*, const char*> cases[] = {
         {"5", "5"},

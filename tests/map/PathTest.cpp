@@ -1,3 +1,4 @@
+#include "core/flow/PlaymodeChanger.h"
 #include "map/MapTest.h"
 #include "map/movement/MovementController.h"
 #include "map/movement/PathSub.h"
@@ -44,13 +45,17 @@ TEST(Path, IsWalkedRoundOrBackAndForthInPlayOnly) {
 
 TEST(Path, RestsAtAPointWithAClipForThatClipsLength) {
     Play([](Journey& game) {
-        const std::string text = "0;1%0|0;0;1%2|0;0;-1";
-        const Ref<PathSub> path = LoadWalker(game, text);
-        EXPECT_EQ(path->Serialize(ESerializationType::Map), text);
-        const double start = Time::Now();
-        path->ArchitectStartMovement();
-        game.StepUntil([&] { return path->Position().x > 0; });
-        EXPECT_NEAR(Time::Now() - start, path->GetPath().front()->Animation()->Length(), 0.1);
+        // A wait that is zero but for the smallest step a float can take counts as none.
+        for (const std::string text : {"0;1%0|0;0;1%2|0;0;-1", "0;1%0|0;1.401298E-45;1%2|0;0;-1"}) {
+            SCOPED_TRACE(text);
+            const Ref<PathSub> path = LoadWalker(game, text);
+            EXPECT_EQ(path->Serialize(ESerializationType::Map), text);
+            const double start = Time::Now();
+            path->ArchitectStartMovement();
+            game.StepUntil([&] { return path->Position().x > 0; });
+            EXPECT_NEAR(Time::Now() - start, path->GetPath().front()->Animation()->Length(), 0.1);
+            path->ArchitectStopMovement();
+        }
     });
 }
 
@@ -79,6 +84,50 @@ TEST(Path, KeepsItsFirstPointThroughAShiftInPlayAndPutsARestingWalkerBack) {
         game.StepSeconds(31);
         EXPECT_EQ(path->Position().x, 0);
         EXPECT_EQ(path->Serialize(ESerializationType::Map), text);
+    });
+}
+
+TEST(Path, PutsItsWalkerBackAsItWasAfterATestPlayOrAPreviewOfAnyLength) {
+    Play([](Journey& game) {
+        // Down and to the left, then up and to the right: every way of facing comes up on the way.
+        const Ref<PathSub> path = LoadWalker(game, "1;1%0|0;0;-1%-2|-1;0;-1%1|2;0.5;-1");
+        const auto* controller = path->GetComponent<MovementController>();
+        const std::string before = MapSerializer::MapText();
+        for (const float seconds : {0.0f, 0.6f, 2.5f, 6.0f}) {
+            SCOPED_TRACE(seconds);
+            if (seconds == 0) {
+                PlaymodeChanger::Instance()->SetPlaymode(EGameState::ArchitectPlaymode);
+                game.Step(1);
+                PlaymodeChanger::Instance()->SetPlaymode(EGameState::Architect);
+                game.StepUntil([] { return !Shift::IsShifting(); });
+            } else {
+                SwitchTo(game, EGameState::ArchitectPlaymode);
+                game.StepSeconds(seconds);
+                // As when a validation play saves the map before it is published.
+                ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+                EXPECT_EQ(MapSerializer::MapText(), before);
+                SwitchTo(game, EGameState::Architect);
+            }
+            EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+            EXPECT_FALSE(controller->IsMoving());
+            game.StepSeconds(1);
+            EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+            EXPECT_EQ(MapSerializer::MapText(), before);
+        }
+        // The editor's preview of the walk, stopped by its button or by a save.
+        for (const float seconds : {0.6f, 2.5f, 6.0f}) {
+            SCOPED_TRACE(seconds);
+            path->ArchitectStartMovement();
+            game.StepSeconds(seconds);
+            path->ArchitectStopMovement();
+            EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+            EXPECT_EQ(MapSerializer::MapText(), before);
+            path->ArchitectStartMovement();
+            game.StepSeconds(seconds);
+            ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+            EXPECT_FALSE(controller->IsMoving());
+            EXPECT_EQ(MapSerializer::MapText(), before);
+        }
     });
 }
 

@@ -86,10 +86,19 @@ TEST(Entity, KeepsEveryEffectOfItsRecordInOrder) {
 TEST(MapHeader, IsWrittenBackInItsPresentForm) {
     Play([](Journey&) {
         const std::pair<const char*, const char*> cases[] = {
-            {"a;2;1@2;bg;3;0;0", "a;2;1@2;bg;3;0;0"}, {"a;9;1@2@5;;3\r", "a;2;2@5;;3;0;0"},
-            {"a;1;77;;x", "a;1;1;;-1;0;0"},           {"a;2;1@2;;0;1;1@3@2@999@;0", "a;2;1@2;;0;1;1@3@2@-1@;0"},
-            {"a;1;1;;0;1;3;1", "a;1;1;;0;1;3;1"},     {"a;1;1;;0;0;1;item", "a;1;1;;0;0;1;item"},
+            {"a;2;1@2;bg;3;0;0", "a;2;1@2;bg;3;0;0"},
+            {"a;9;1@2@5;;3\r", "a;2;2@5;;3;0;0"},
+            {"a;1;77;;x", "a;1;1;;-1;0;0"},
+            {"a;2;1@2;;0;1;1@3@2@99@;0", "a;2;1@2;;0;1;3;0"},
+            {"a;1;1;;0;1;3;1", "a;1;1;;0;1;3;1"},
+            {"a;1;1;;0;0;1;item", "a;1;1;;0;0;1;item"},
             {"b;1;1;;0", "b;1;1;;0;0;1;item"},
+            // Music drops empty pieces before it pairs modes with ids, and any id that names no track.
+            {"a;2;1@2;;0;1;1@@3@2@2@;0", "a;2;1@2;;0;1;1@3@2@2@;0"},
+            {"a;2;1@2;;0;1;3@;0", "a;2;1@2;;0;1;3;0"},
+            {"a;2;1@2;;0;1;1@99@2@3@;0", "a;2;1@2;;0;1;3;0"},
+            {"a;2;1@2;;0;1;99;0", "a;2;1@2;;0;1;-1;0"},
+            {"a;2;1@2;;0;1;;0", "a;2;1@2;;0;1;-1;0"},
         };
         for (const auto& [read, written] : cases) {
             ASSERT_TRUE(CurrentMapData::Deserialize(read)) << read;

@@ -196,7 +196,11 @@ int Deserialize(std::string_view text) {
 
 template <>
 std::uint8_t Deserialize(std::string_view text) {
-    return OrFail(ParseWhole<std::uint8_t>(Bare(text)), text, "a number from 0 to 255");
+    // A byte may carry a sign like any number, so "-0" is 0.
+    const std::optional<int> value = ParseWhole<int>(Bare(text));
+    const bool fits = value && *value >= 0 && *value <= std::numeric_limits<std::uint8_t>::max();
+    return OrFail(fits ? std::optional(static_cast<std::uint8_t>(*value)) : std::nullopt, text,
+                  "a number from 0 to 255");
 }
 
 template <>

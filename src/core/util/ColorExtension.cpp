@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "core/util/MathUtility.h"
+
 namespace velmora {
 
 Colour ColorExtension::Divide(const Colour& a, const Colour& b) {
@@ -13,11 +15,9 @@ Colour ColorExtension::Divide(const Colour& a, const Colour& b) {
 }
 
 bool ColorEqualityComparer::Equals(const Colour& lhs, const Colour& rhs) const {
-    const auto isClose = [](float a, float b) {
-        const float tolerance = 0.000001f * std::max(std::abs(a), std::abs(b));
-        return std::abs(b - a) < std::max(tolerance, 8 * std::numeric_limits<float>::denorm_min());
-    };
-    return isClose(lhs.r, rhs.r) && isClose(lhs.g, rhs.g) && isClose(lhs.b, rhs.b) && isClose(lhs.a, rhs.a);
+    using MathUtility::Approximately;
+    return Approximately(lhs.r, rhs.r) && Approximately(lhs.g, rhs.g) && Approximately(lhs.b, rhs.b) &&
+           Approximately(lhs.a, rhs.a);
 }
 
 std::size_t ColorEqualityComparer::GetHashCode(const Colour& colour) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/base/Math.h"
@@ -27,6 +30,12 @@ inline Vec2 ReflectPointAcrossPivot(Vec2 pivot, Vec2 point) {
 /// `Nearest` rounds halves to the even neighbour.
 float RoundedDivision(float numerator, float denominator, ERoundMode roundMode);
 int RoundedDivisionInt(float numerator, float denominator, ERoundMode roundMode);
+
+/// Equal but for a millionth of the larger, or for the smallest steps that a float can take near zero.
+inline bool Approximately(float a, float b) {
+    const float tolerance = 0.000001f * std::max(std::abs(a), std::abs(b));
+    return std::abs(b - a) < std::max(tolerance, 8 * std::numeric_limits<float>::denorm_min());
+}
 
 inline bool IsEven(int value) {
     return (value & 1) == 0;

@@ -36,15 +36,34 @@ std::optional<int> MusicIdFor(EShiftType type) {
 
 std::string SerializeMusic(const MapData::Music& music) {
     const auto& database = MusicDatabase::Instance();
+    // No music at all is written as the id of no track, like a clip that no track holds.
+    if (music.AllValuesEqual()) return SerializationHelper::Serialize(database->GetIdByObject(music.Current()));
     ShiftableValue<int> ids;
     for (const auto& [mode, clip] : music.Values()) ids.RegisterValue(mode, database->GetIdByObject(clip));
     return ids.Serialize();
 }
 
+/// Music reads the per-shift form in its own way: empty pieces are dropped before modes and ids are paired, and an id
+/// that names no track leaves its mode without music rather than with an empty clip.
 MapData::Music DeserializeMusic(std::string_view text) {
-    const auto ids = ShiftableValue<int>::Deserialize(text);
+    const auto& database = MusicDatabase::Instance();
+    const auto track = [&](std::string_view id) {
+        return database ? database->GetObjectByID(SerializationHelper::Deserialize<int>(id)) : nullptr;
+    };
+    std::vector<std::string_view> pieces;
+    for (const std::string_view piece : SerializationHelper::SplitShifts(text)) {
+        if (!piece.empty()) pieces.push_back(piece);
+    }
     MapData::Music music;
-    for (const auto& [mode, id] : ids.Values()) music.RegisterValue(mode, ClipWithId(id));
+    if (pieces.size() == 1) {
+        if (const auto found = track(pieces.front())) music.SetDefault(found->MusicClip);
+        return music;
+    }
+    for (std::size_t index = 0; index + 1 < pieces.size(); index += 2) {
+        const auto mode = SerializationHelper::Deserialize<EShiftMode>(pieces[index]);
+        if (const auto found = track(pieces[index + 1])) music.RegisterValue(mode, found->MusicClip);
+    }
+    music.CleanupOldSave();
     return music;
 }
 

@@ -2,8 +2,10 @@
 
 #include "characters/animation/AnimationSub.h"
 #include "characters/animation/ClipDatabases.h"
+#include "characters/skin/SkinSub.h"
 #include "core/flow/PlaymodeChanger.h"
 #include "core/util/Log.h"
+#include "core/util/MathUtility.h"
 #include "core/util/RoutineAssistant.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
@@ -64,12 +66,13 @@ void PathSub::RemovePoint(int id) {
 
 void PathSub::ArchitectStartMovement() {
     if (_pathPoints.empty()) return;
+    if (PlaymodeChanger::IsIn(EGameState::Architect) && !_poseBeforeWalk) _poseBeforeWalk = CurrentPose();
     _movementController->TeleportTo(_pathPoints.front()->Position);
     SetOff();
 }
 
 void PathSub::ArchitectStopMovement() {
-    if (IsOnItsWay()) ResetPosition();
+    if (IsOnItsWay() || _poseBeforeWalk) ResetPosition();
 }
 
 void PathSub::ResetPosition() {
@@ -78,6 +81,10 @@ void PathSub::ResetPosition() {
     _movementController->TeleportTo(_pathPoints.front()->Position);
     _movementController->Pause(true);
     _movementController->Stop();
+    if (_poseBeforeWalk) TurnTo(*_poseBeforeWalk);
+    // A validation play that saves goes on, and its end turns the character back once more.
+    const Ref<PlaymodeChanger> game = PlaymodeChanger::Instance();
+    if (!game || !IsTrial(game->GameMode())) _poseBeforeWalk.reset();
 }
 
 std::string PathSub::Serialize(ESerializationType serializationType) {
@@ -151,11 +158,13 @@ Routine PathSub::JoinGame() {
 }
 
 void PathSub::OnChangePlaymode(EGameState prevState, EGameState newState) {
+    if (IsTrial(newState) && !_poseBeforeWalk) _poseBeforeWalk = CurrentPose();
     if (IsPlay(newState) && !_pathPoints.empty()) {
         _doOnce = false;
         SetOff();
     } else if (IsTrial(prevState)) {
-        ArchitectStopMovement();
+        // However long the play was, and whether it walks or rests, the map gets back what its author made.
+        ResetPosition();
     }
 }
 
@@ -197,7 +206,7 @@ Routine PathSub::RestAndWalkOn() {
     float seconds = _nextPoint->WaitTime();
     auto* animation = GetComponent<AnimationSub>();
     if (const AssetRef<MotionClip>& clip = _nextPoint->Animation(); clip && animation) {
-        const bool playsOnce = seconds == 0;
+        const bool playsOnce = MathUtility::Approximately(seconds, 0);
         if (playsOnce) seconds = clip->Length();
         animation->DoOneShot(clip, !playsOnce);
     }
@@ -223,6 +232,22 @@ int PathSub::NextIndex() {
     if (Looping) return 0;
     _returning = count > 2;
     return count - 2;
+}
+
+PathSub::Pose PathSub::CurrentPose() const {
+    const auto* renderer = GetComponent<IRendererTouchpoint>();
+    const auto* skin = GetComponent<SkinSub>();
+    return {renderer && renderer->GetIsFlipped(), skin ? skin->Facing() : 0};
+}
+
+void PathSub::TurnTo(const Pose& pose) {
+    if (auto* renderer = GetComponent<IRendererTouchpoint>(); renderer && renderer->GetIsFlipped() != pose.flipped) {
+        renderer->Flip();
+    }
+    if (auto* skin = GetComponent<SkinSub>(); skin && skin->Facing() != pose.facing) {
+        skin->Mirror();
+        skin->OnSkinChange.Raise();
+    }
 }
 
 void PathSub::DoOnceFlip() {

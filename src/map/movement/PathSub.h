@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/flow/GameState.h"
 #include "engine/scene/Component.h"
@@ -31,8 +32,9 @@ public:
 
     /// Walks the path from its first point.
     void ArchitectStartMovement();
-    /// Puts a character that is on its way back on the first point, and leaves any other where it stands.
+    /// Puts a character that is on its way, or has been, back on the first point, and leaves any other where it stands.
     void ArchitectStopMovement();
+    /// Back on the first point, paused and stopped, and turned as it was before a test play or preview set it walking.
     void ResetPosition();
 
     std::string Serialize(ESerializationType serializationType) override;
@@ -54,6 +56,12 @@ private:
     void OnStart() override;
     void OnDestroy() override { OnComponentDestroyed.Raise(this); }
 
+    /// How the character looks: mirrored or not, and seen from the front or the back. Walking turns it both ways.
+    struct Pose {
+        bool flipped = false;
+        int facing = 0;
+    };
+
     Routine JoinGame();
     void OnChangePlaymode(EGameState prevState, EGameState newState);
     void ResetPath();
@@ -66,6 +74,8 @@ private:
     void EndRestingClip();
     int NextIndex();
     void DoOnceFlip();
+    Pose CurrentPose() const;
+    void TurnTo(const Pose& pose);
 
     Points _pathPoints;
     bool _returning = false;
@@ -74,6 +84,9 @@ private:
     Ref<MovementController> _movementController;
     bool _doOnce = false;
     RoutineHandle _rest;
+    /// Taken when a test play or the editor's preview sets it walking, so that nothing the walk turned stays in the
+    /// map.
+    std::optional<Pose> _poseBeforeWalk;
 };
 
 }  // namespace velmora
