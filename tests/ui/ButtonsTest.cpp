@@ -24,6 +24,11 @@ void StartShift(Journey& game, EShiftMode mode) {
     ASSERT_TRUE(Shift::IsShifting());
 }
 
+void OpenEditorOfTwoShifts(Journey& game) {
+    OpenEditor(game);
+    Shift::AddShiftMode(EShiftMode::Secondary, EShiftType::Night);
+}
+
 void EndShift(Journey& game) {
     game.StepUntil([] { return !Shift::IsShifting(); });
     game.Step(2);
@@ -31,8 +36,7 @@ void EndShift(Journey& game) {
 
 TEST(Buttons, GreyOutDuringAShiftInPlayOnlyAndComeBackAsTheyWere) {
     Play([](Journey& game) {
-        OpenEditor(game);
-        Shift::AddShiftMode(EShiftMode::Secondary, EShiftType::Night);
+        OpenEditorOfTwoShifts(game);
         UIButton& save = ButtonAt("File Bar/Save");
         StartShift(game, EShiftMode::Secondary);
         EXPECT_TRUE(save.IsInteractable());
@@ -65,8 +69,7 @@ struct HeardFlags {
 
 TEST(Buttons, TellOfWhatAShiftDoesToThem) {
     Play([](Journey& game) {
-        OpenEditor(game);
-        Shift::AddShiftMode(EShiftMode::Secondary, EShiftType::Night);
+        OpenEditorOfTwoShifts(game);
         UIButton& save = ButtonAt("File Bar/Save");
         HeardFlags editor(save);
         StartShift(game, EShiftMode::Secondary);
@@ -85,8 +88,7 @@ TEST(Buttons, TellOfWhatAShiftDoesToThem) {
 
 TEST(Buttons, SwitchedOffDuringAShiftStayOff) {
     Play([](Journey& game) {
-        OpenEditor(game);
-        Shift::AddShiftMode(EShiftMode::Secondary, EShiftType::Night);
+        OpenEditorOfTwoShifts(game);
         UIButton& save = ButtonAt("File Bar/Save");
         StartShift(game, EShiftMode::Secondary);
         save.SetInteractable(false);
