@@ -29,6 +29,7 @@ bool UIButton::IsInteractable() const {
 
 void UIButton::SetInteractable(bool interactable) {
     LinkedButton().SetInteractable(interactable);
+    if (!_isSetForShift) _switchedOffSinceRecorded = !interactable;
     OnInteractableChanged.Raise(interactable);
 }
 
@@ -48,7 +49,7 @@ void UIButton::OnPointerExit(const PointerEvent& eventData) {
 
 void UIButton::OnCreate() {
     LinkedButton().OnClicked.Subscribe(this, &UIButton::OnButtonPress);
-    _interactableStatePreShift = IsInteractable();
+    RecordInteractable();
 }
 
 void UIButton::OnStart() {
@@ -63,18 +64,30 @@ void UIButton::OnButtonPress() {
     UICursorInteraction::ShowPressedLook();
 }
 
+void UIButton::RecordInteractable() {
+    _interactableStatePreShift = IsInteractable();
+    _switchedOffSinceRecorded = false;
+}
+
 void UIButton::DisableButtonDuringShift() {
     if (_interactableChanged) return;
-    _interactableStatePreShift = IsInteractable();
+    RecordInteractable();
     if (!PlaymodeChanger::Instance() || PlaymodeChanger::IsIn(EGameState::Architect)) return;
-    // Greying out for the length of a shift is no change of the button's own state, so nobody hears of it.
-    LinkedButton().SetInteractable(false);
+    SetInteractableForShift(false);
     _interactableChanged = true;
 }
 
 void UIButton::EnableButtonDuringShift() {
-    // One that was not greyed out may have been switched on or off meanwhile, for reasons of its own.
-    if (std::exchange(_interactableChanged, false)) LinkedButton().SetInteractable(_interactableStatePreShift);
+    // What other code switched off in the meantime stays off: the flag from before would hand the player a control
+    // that is not to be used now.
+    SetInteractableForShift(_interactableStatePreShift && !_switchedOffSinceRecorded);
+    _interactableChanged = false;
+}
+
+void UIButton::SetInteractableForShift(bool interactable) {
+    _isSetForShift = true;
+    SetInteractable(interactable);
+    _isSetForShift = false;
 }
 
 }  // namespace velmora

@@ -23,6 +23,8 @@ public:
     bool IsInteractable() const;
     /// Raises the event even if nothing changes.
     void SetInteractable(bool interactable);
+    /// While a shift greys the button out or gives its flag back, which changes nothing that other code wants of it.
+    bool IsSetForShift() const { return _isSetForShift; }
     /// Acts as a click does, and so only while the button is active and interactable.
     void PressButton();
 
@@ -40,12 +42,17 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnButtonPress();
+    void RecordInteractable();
     void DisableButtonDuringShift();
     void EnableButtonDuringShift();
+    void SetInteractableForShift(bool interactable);
 
     bool _disableShiftInteractableManagement = false;
     bool _interactableStatePreShift = true;
     bool _interactableChanged = false;
+    /// By the last call of `SetInteractable` from other code since the flag above was recorded.
+    bool _switchedOffSinceRecorded = false;
+    bool _isSetForShift = false;
 };
 
 }  // namespace velmora

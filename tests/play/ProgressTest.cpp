@@ -35,6 +35,14 @@ TEST(EraText, IsReadAndWrittenAgain) {
     }
 }
 
+TEST(EraText, ThatRepeatsAFindOrACompletionCountsItOnce) {
+    const EraData record = Read("2|1|0|0|0{4{4{-1{-1|@0{4{4{-1|@");
+    EXPECT_EQ(record.GetTotalAmountOfObjectivesFound(0), 1);
+    EXPECT_EQ(record.TotalObjectivesFoundCurrently(), 1);
+    EXPECT_EQ(record.CompletedMapCountProgress(), 1);
+    EXPECT_EQ(record.Serialize(), "2|1|0|0|0{4{-1|@0{4{-1|@");
+}
+
 TEST(EraData, CountsAFindOnceAndAnnouncesItBeforehand) {
     EraData record = Read("2|0|0|2|@@");
     std::vector<int> totalsHeard;

@@ -155,6 +155,30 @@ TEST(Settings, AResolutionTakesEffectOnlyWhenApplied) {
     machine.Play([](Journey&) { EXPECT_EQ(Display::Size(), Vec2i(1920, 1080)); });
 }
 
+TEST(Settings, AResolutionIndexCountsEveryModeOfTheDisplay) {
+    using enum EWindowMode;
+    // 1920 x 1080 is offered at two refresh rates: three modes, two sizes.
+    static constexpr Vec2i MODES[] = {{1920, 1080}, {1920, 1080}, {1280, 720}};
+    static constexpr Options::DisplaySettings NOW{{1600, 900}, Windowed};
+    const struct {
+        int resolution;
+        int mode;
+        std::optional<Options::DisplaySettings> asked;
+    } cases[] = {
+        {1, 0, {{{1280, 720}, ExclusiveFullScreen}}},
+        {2, -1, NOW},
+        {2, 1, {{{1600, 900}, FullScreenWindow}}},
+        {-1, 3, NOW},
+        {-1, 2, {{{1600, 900}, MaximisedWindow}}},
+        {3, 0, std::nullopt},
+        {0, 4, std::nullopt},
+    };
+    for (const auto& [resolution, mode, asked] : cases) {
+        SCOPED_TRACE(testing::Message() << resolution << ", " << mode);
+        EXPECT_EQ(Options::DisplayAskedFor(resolution, mode, MODES, NOW), asked);
+    }
+}
+
 TEST(Tooltip, OfAButtonAtTheEdgeShowsWhollyOnScreenAfterAQuickReturn) {
     Play([](Journey& game) {
         const Vec2i size{1280, 720};

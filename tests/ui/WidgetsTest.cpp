@@ -212,6 +212,20 @@ TEST_F(Widgets, TheLoadingPatternCoversTheScreenAtAnyTiltAndHidesOneOddPicture) 
     EXPECT_EQ(Show(R"({"RowBasedMover": {}, "HiddenLoadingTexture": {}})")->ChildCount(), 0);
 }
 
+TEST_F(Widgets, TheLoadingPatternKeepsATiltCloseToAnAxis) {
+    for (const float tilt : {2.0f, 88.5f, 181.0f, 358.0f}) {
+        SCOPED_TRACE(tilt);
+        const auto pattern = Show(fmt::format(
+            R"({{"include": "VLR3_LoadingScreen1", "HiddenLoadingTexture": {{"_minRotation": {0}, "_maxRotation": {0}}}}})",
+            tilt));
+        for (const SceneObject* picture : pattern->Children()) {
+            // Every other row is turned right round.
+            EXPECT_NEAR(std::fmod(picture->LocalRotation(), 180.0f), std::fmod(tilt, 180.0f), 0.01f);
+        }
+        pattern->Destroy();
+    }
+}
+
 }  // namespace
 
 }  // namespace velmora

@@ -66,7 +66,7 @@ std::vector<Vec2i> Display::Resolutions() {
         SDL_GetDisplayMode(display, index, &mode);
         const Vec2i size(mode.w, mode.h);
         const bool isUsable = size.x >= SMALLEST_WINDOW.x && size.y >= SMALLEST_WINDOW.y;
-        if (isUsable && std::ranges::find(sizes, size) == sizes.end()) sizes.push_back(size);
+        if (isUsable) sizes.push_back(size);
     }
     if (sizes.empty()) sizes.assign(std::begin(COMMON_RESOLUTIONS), std::end(COMMON_RESOLUTIONS));
     return sizes;

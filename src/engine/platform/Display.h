@@ -27,7 +27,8 @@ public:
     static bool IsOutOfSight();
     static void SetIcon(const Pixels& icon);
 
-    /// The distinct sizes that the display offers, smallest first. Never empty.
+    /// The size of each mode that the display offers, smallest first: one offered at several refresh rates comes once
+    /// for each. Never empty.
     static std::vector<Vec2i> Resolutions();
     /// The size in the units of `Resolutions`, which on a dense display are larger than pixels.
     static Vec2i Resolution() { return Get()._resolution; }

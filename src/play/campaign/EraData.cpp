@@ -186,6 +186,7 @@ void EraData::Layer::ReadEntry(std::string_view entry) {
     std::vector<int>& found = objectivesFound[map];
     for (std::size_t position = 1; position < numbers.size(); ++position) {
         const int objective = SerializationHelper::Deserialize<int>(numbers[position]);
+        // The counters, and whether a map is complete, count entries: a repeat would count one find or one map twice.
         if (objective < 0) {
             completedMaps.Add(map);
         } else if (!IsFound(map, objective)) {

@@ -66,8 +66,9 @@ void HiddenLoadingTexture::OnCreate() {
 }
 
 float HiddenLoadingTexture::DrawTilt() const {
-    // A row along an axis would never leave the field.
-    constexpr float LEAST_OFF_AXIS = 5;
+    // A row along an axis would never leave the field, and one a hair off it would be laid far off and brought back
+    // with too little precision; any other tilt is kept as it was drawn.
+    constexpr float LEAST_OFF_AXIS = 0.1f;
     const float tilt = Random::Float(_minRotation, _maxRotation);
     const float axis = std::floor(tilt / 90) * 90;
     return std::clamp(tilt, axis + LEAST_OFF_AXIS, axis + 90 - LEAST_OFF_AXIS);

@@ -37,6 +37,15 @@ void WarnUnknown(EDropdownOptions option) {
                  static_cast<int>(option));
 }
 
+/// In the order in which each first comes.
+std::vector<Vec2i> Distinct(std::span<const Vec2i> resolutions) {
+    std::vector<Vec2i> distinct;
+    for (const Vec2i& size : resolutions) {
+        if (std::ranges::find(distinct, size) == distinct.end()) distinct.push_back(size);
+    }
+    return distinct;
+}
+
 std::optional<int> CurrentResolutionIndex() {
     const std::vector<Vec2i> resolutions = Options::GetUniqueResolutions();
     const auto found = std::ranges::find(resolutions, Display::Resolution());
@@ -155,10 +164,23 @@ void Options::SetLanguage(int index) {
 }
 
 void Options::SetResolutionAndWindowMode(int resIndex, int windowModeIndex) {
-    const std::vector<Vec2i> resolutions = GetUniqueResolutions();
-    if (windowModeIndex >= std::ssize(WINDOW_MODE_TERMS) || resIndex >= std::ssize(resolutions)) return;
-    Display::SetResolution(resIndex >= 0 ? resolutions[resIndex] : Display::Resolution(),
-                           windowModeIndex >= 0 ? static_cast<EWindowMode>(windowModeIndex) : Display::WindowMode());
+    const auto asked = DisplayAskedFor(resIndex, windowModeIndex, Display::Resolutions(),
+                                       {Display::Resolution(), Display::WindowMode()});
+    if (asked) Display::SetResolution(asked->resolution, asked->mode);
+}
+
+std::optional<Options::DisplaySettings> Options::DisplayAskedFor(int resIndex, int windowModeIndex,
+                                                                 std::span<const Vec2i> platformResolutions,
+                                                                 DisplaySettings current) {
+    // A stored index counts the platform's own list, in which a size offered at several refresh rates comes more than
+    // once; one past the distinct sizes still names something, and keeps the present size.
+    if (windowModeIndex >= std::ssize(WINDOW_MODE_TERMS) || resIndex >= std::ssize(platformResolutions)) {
+        return std::nullopt;
+    }
+    const std::vector<Vec2i> resolutions = Distinct(platformResolutions);
+    if (resIndex >= 0 && resIndex < std::ssize(resolutions)) current.resolution = resolutions[resIndex];
+    if (windowModeIndex >= 0) current.mode = static_cast<EWindowMode>(windowModeIndex);
+    return current;
 }
 
 void Options::SetVsync(bool) {
@@ -168,7 +190,7 @@ void Options::SetVsync(bool) {
 }
 
 std::vector<Vec2i> Options::GetUniqueResolutions() {
-    return Display::Resolutions();
+    return Distinct(Display::Resolutions());
 }
 
 }  // namespace velmora

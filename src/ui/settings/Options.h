@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/storage/OptionKeys.h"
@@ -10,6 +12,7 @@ namespace velmora {
 
 inline namespace engine {
 class Dropdown;
+enum class EWindowMode;
 }  // namespace engine
 
 /// What the player's options do: at start-up, when one is changed, and for those of the display, on Apply.
@@ -37,6 +40,16 @@ public:
     // An index that names nothing changes nothing.
     static void SetLanguage(int index);
     static void SetResolutionAndWindowMode(int resIndex, int windowModeIndex);
+
+    struct DisplaySettings {
+        Vec2i resolution;
+        EWindowMode mode;
+        bool operator==(const DisplaySettings&) const = default;
+    };
+    /// What `SetResolutionAndWindowMode` asks of a display that offers these sizes and now shows `current`.
+    static std::optional<DisplaySettings> DisplayAskedFor(int resIndex, int windowModeIndex,
+                                                          std::span<const Vec2i> platformResolutions,
+                                                          DisplaySettings current);
     /// The game paces its own frames, whatever the option says.
     static void SetVsync(bool enabled);
     static std::vector<Vec2i> GetUniqueResolutions();

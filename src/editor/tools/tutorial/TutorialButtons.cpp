@@ -67,8 +67,9 @@ void SetInteractableDuringTutorial::Force() {
     TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::Restore);
     _wasInteractable = _linkedButton->IsInteractable();
     _linkedButton->SetInteractable(_isInteractable);
-    _linkedButton->OnInteractableChanged.Subscribe(this,
-                                                   [this](bool interactable) { _wasInteractable = interactable; });
+    _linkedButton->OnInteractableChanged.Subscribe(this, [this](bool interactable) {
+        if (!_linkedButton->IsSetForShift()) _wasInteractable = interactable;
+    });
 }
 
 void SetInteractableDuringTutorial::Restore() {
