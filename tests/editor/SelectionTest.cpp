@@ -75,6 +75,26 @@ TEST(Grid, SnapsToTheCentresOfItsDiamonds) {
     });
 }
 
+TEST(Grid, DrawsItsLinesOnWholeIntervalsAndAlwaysBeyondTheViewWhenRoundingUp) {
+    Edit([](Editor&) {
+        const ArchitectGrid& grid = *ArchitectGrid::Instance();
+        const float width = grid.GetCellWidth();
+        const float height = grid.GetCellHeight();
+        // In cells: where a view's edge lies, and the line drawn for it, two cells apart.
+        const std::tuple<float, ERoundMode, int> cases[] = {
+            {2, ERoundMode::Ceil, 4},       {1.5f, ERoundMode::Ceil, 4},    {0.8f, ERoundMode::Ceil, 2},
+            {-2, ERoundMode::Ceil, 0},      {-3.5f, ERoundMode::Ceil, -2},  {2, ERoundMode::Floor, 2},
+            {-1.5f, ERoundMode::Floor, -2}, {-2.5f, ERoundMode::Floor, -4}, {3, ERoundMode::Nearest, 2},
+            {-3, ERoundMode::Nearest, -4}};
+        for (const auto& [edge, mode, line] : cases) {
+            SCOPED_TRACE(testing::Message() << edge << " cells, rounded by " << static_cast<int>(mode));
+            EXPECT_FLOAT_EQ(grid.GetXPositionFor(edge * width, mode, 2), line * width);
+            EXPECT_FLOAT_EQ(grid.GetYPositionFor(edge * height, mode, 2), line * height);
+        }
+        EXPECT_FLOAT_EQ(grid.GetXPositionFor(2 * width, ERoundMode::Ceil, 1), 2 * width);
+    });
+}
+
 TEST(Grid, HidesInPlayAndIsRememberedAfterLeavingFromThere) {
     const auto linesShow = [] { return ArchitectGrid::Instance()->GetComponent<LineRenderer>()->IsEnabled(); };
     Installation machine;
