@@ -139,6 +139,59 @@ TEST(Catalogue, TagButtonsReplaceEachOtherAndFollowTheLanguage) {
     });
 }
 
+TEST(Catalogue, EraWordTakesTheFrontOfTheFilterAndLeavesTheRestAsItWas) {
+    Edit([](Editor&) {
+        AssetPicker& catalogue = Catalogue();
+        int refilters = 0;
+        const Tracked listener;
+        catalogue.OnActiveFilterChangedEvent.Subscribe(&listener, [&](const std::string&, bool) { ++refilters; });
+        const auto era = [&](const char* word) {
+            return [&catalogue, word] { catalogue.EraFilterChanged(word, true); };
+        };
+        const auto apply = [&](const char* word) { return [&catalogue, word] { catalogue.ApplyFilter(word, false); }; };
+        const auto remove = [&](const char* word) {
+            return [&catalogue, word] { catalogue.RemoveFilter(word, false); };
+        };
+        const auto set = [&](const char* text) {
+            return [&catalogue, text] { catalogue.ActiveFilterChanged(text, false); };
+        };
+        struct Step {
+            std::function<void()> change;
+            std::string filter;
+            int refilters;
+        };
+        const std::vector<std::vector<Step>> sequences = {
+            {{set("kitchen"), "kitchen", 1},
+             {era("noir"), "noir kitchen", 1},
+             {era("victorian"), "victorian kitchen", 1},
+             {era(""), "kitchen", 1}},
+            // The word and its space alone keep the space when the era goes.
+            {{era("noir"), "noir ", 1}, {era("victorian"), "victorian  ", 1}, {era(""), " ", 1}},
+            {{apply("kitchen"), " kitchen", 1},
+             {era("noir"), "noir  kitchen", 1},
+             {remove("kitchen"), "noir ", 1},
+             {era(""), " ", 1}},
+            {{remove("kitchen"), "", 1}, {apply(" "), "", 0}, {remove(""), "", 0}, {era(""), "", 1}},
+        };
+        for (const std::vector<Step>& sequence : sequences) {
+            catalogue.EraFilterChanged("", false);
+            catalogue.ActiveFilterChanged("", false);
+            for (std::size_t step = 0; step < sequence.size(); ++step) {
+                SCOPED_TRACE(testing::Message()
+                             << "step " << step << " of a sequence ending in \"" << sequence.back().filter << '"');
+                refilters = 0;
+                sequence[step].change();
+                EXPECT_EQ(catalogue.ActiveFilter(), sequence[step].filter);
+                EXPECT_EQ(refilters, sequence[step].refilters);
+            }
+        }
+        refilters = 0;
+        catalogue.EraFilterChanged("noir", false);
+        EXPECT_EQ(catalogue.ActiveFilter(), "noir ");
+        EXPECT_EQ(refilters, 0);
+    });
+}
+
 TEST(Catalogue, ControlsThatItsFilterNamesShowOrPulseUntilTheFilterLetsGo) {
     Edit([](Editor& editor) {
         const SceneObject& presetHint = *Scene::Find("Preset Hint");
