@@ -4,6 +4,7 @@
 #include "editor/panels/catalogue/AssetPickerEntry.h"
 #include "editor/panels/catalogue/AssetPickerMultiEntry.h"
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/catalogue/CatalogueTile.h"
 #include "editor/panels/catalogue/FilterText.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
@@ -11,6 +12,7 @@
 #include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Localisation.h"
 #include "map/catalogue/EntityDataCollection.h"
 #include "map/files/CurrentMapData.h"
@@ -18,6 +20,7 @@
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "play/objectives/Objectives.h"
+#include "ui/UIAssistant.h"
 
 namespace velmora {
 namespace {
@@ -368,6 +371,55 @@ TEST(Catalogue, GroupSlidesOpenOnItsPresets) {
         EXPECT_THAT(Entities(), SizeIs(Gt(1)));
         editor.Undo();
         EXPECT_THAT(Entities(), IsEmpty());
+    });
+}
+
+TEST(Catalogue, PicturesKeepTheirLayersWhereTheyAreAndOnlyEverShrink) {
+    Edit([](Editor& editor) {
+        // A picture of a whole texture is as many reference units wide as the texture has pixels.
+        const auto picture = [](Vec2i size) { return Sprite::From(Texture::From(Pixels(size, {255, 255, 255, 255}))); };
+        const auto layers = [&](std::vector<Vec2> offsets, std::vector<Vec2i> sizes) {
+            EntityData data;
+            for (const Vec2i& size : sizes) data.Sprites.push_back(picture(size));
+            data.SpriteOffsets = std::move(offsets);
+            SceneObject* icon =
+                editor.game.Make(R"({"name": "Icon", "Rect": {"size": [80, 80]}})", UIAssistant::CanvasObject());
+            EXPECT_TRUE(CatalogueTile::BuildIcon(data, *icon));
+            std::vector<Box> boxes;
+            for (SceneObject* layer : icon->Children())
+                boxes.push_back(Box::Around(Rect::Of(*layer).AnchoredPosition(), Rect::Of(*layer).Size()));
+            return boxes;
+        };
+        const auto near = [](const Box& box) {
+            return AllOf(Field(&Box::min, IsAt(box.min.x, box.min.y)), Field(&Box::max, IsAt(box.max.x, box.max.y)));
+        };
+        // A small layer off the middle stays where it is, and as large as it is.
+        EXPECT_THAT(layers({{0.3f, -0.1f}}, {{40, 20}}), ElementsAre(near(Box::Around({30, -10}, {40, 20}))));
+        // The whole spans 220 by 110 and shrinks to 80 wide; the back layer comes first, and neither is moved back to
+        // the middle.
+        const float s = 80.0f / 220;
+        EXPECT_THAT(layers({{0, 0}, {1, 0.5f}}, {{200, 100}, {40, 20}}),
+                    ElementsAre(near(Box::Around(Vec2(100, 50) * s, Vec2(40, 20) * s)),
+                                near(Box::Around({0, 0}, Vec2(200, 100) * s))));
+
+        EntityDataCollection& collection = *EntityDataCollection::Instance();
+        const std::string text = collection.PresetEntityData.front()->PresetData;
+        const std::pair<Vec2i, Vec2> pictures[] = {
+            {{40, 20}, {40, 20}}, {{256, 128}, {80, 40}}, {{100, 300}, {80.0f / 3, 80}}, {{60, 200}, {24, 80}}};
+        for (const auto& [size, shown] : pictures) {
+            const std::string name = fmt::format("Picture {}x{}", size.x, size.y);
+            collection.AddPresetData(std::make_shared<PresetEntityData>(name, text, Texture::From(Pixels(size))), true);
+            const auto& tiles = Catalogue().PlayerPresetEntries();
+            const auto tile = std::ranges::find(tiles, name, [](const auto& one) { return one->Object().Name(); });
+            ASSERT_NE(tile, tiles.end()) << name;
+            EXPECT_THAT(Rect::Of(*(*tile)->Object().Find("Picture")).Size(), IsAt(shown.x, shown.y)) << name;
+        }
+
+        for (const Ref<AssetPickerMultiEntry>& group : Catalogue().MultiEntries()) {
+            const float members = static_cast<float>(group->LinkedEntityData->LinkedPresets.size());
+            EXPECT_FLOAT_EQ(Rect::Of(*group->Object().Find("Members")).Size().x, (members + 1) * 110)
+                << group->Object().Name();
+        }
     });
 }
 
