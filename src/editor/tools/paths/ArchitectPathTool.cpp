@@ -234,7 +234,7 @@ void ArchitectPathTool::DeletePathPoint(SceneObject* deleted) {
 
     RenumberPoints();
     // A path always begins where its character stands.
-    isOwnPoint && id == 0 ? MovePoint(0, {}, PointAt(0)) : UpdateLineRenderer();
+    isOwnPoint&& id == 0 ? MovePoint(0, {}, PointAt(0)) : UpdateLineRenderer();
 }
 
 void ArchitectPathTool::DisablePathUI() {
