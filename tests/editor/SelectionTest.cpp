@@ -4,6 +4,7 @@
 #include "core/storage/SaveData.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "ui/UIAssistant.h"
@@ -44,6 +45,28 @@ TEST(Selection, RectangleLetsGoOfWhatItLeavesOnlyWhenItIsNotAdding) {
         EXPECT_THAT(sweep(ESelectionMode::Contained, {{8, 6}, {-5, -4}}), ElementsAre(across));
         EXPECT_THAT(sweep(ESelectionMode::Adding, {{8, 6}, {1, 0.2f}}), UnorderedElementsAre(near, far, across));
         EXPECT_THAT(sweep(ESelectionMode::Removing, {{3, 3}}), UnorderedElementsAre(far, across));
+    });
+}
+
+TEST(Selection, RectangleShrinkingBackLetsGoOfWhatBarelyReachesPastItsTopOrBottom) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> barrel = Place(editor.game, "barrel", {0, -3});
+        editor.Settle();
+        float top = -std::numeric_limits<float>::infinity();
+        for (const Collider* collider : barrel->Object().GetComponentsBelow<Collider>())
+            top = std::max(top, collider->Bounds().max.y);
+        // Down past the barrel, then back up until only so much of it is left inside.
+        const auto shrunkTo = [&](float inside) {
+            ArchitectSelector::DeselectAllObjects();
+            const Vec2 start{-3, 3};
+            const Vec2 below{3, -6};
+            ArchitectSelector::SelectObjectsInArea(start, below, start, ESelectionMode::Contained, false);
+            EXPECT_THAT(editor.Selected(), ElementsAre(barrel));
+            ArchitectSelector::SelectObjectsInArea(start, {3, top - inside}, below, ESelectionMode::Contained, false);
+            return editor.Selected();
+        };
+        EXPECT_THAT(shrunkTo(0.005f), IsEmpty());
+        EXPECT_THAT(shrunkTo(0.02f), ElementsAre(barrel));
     });
 }
 
