@@ -6,6 +6,7 @@
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
 #include "editor/panels/catalogue/CatalogueTile.h"
 #include "editor/panels/catalogue/FilterText.h"
+#include "editor/panels/structure/StructureOption.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/tutorial/TutorialActions.h"
@@ -401,6 +402,17 @@ TEST(Catalogue, PicturesKeepTheirLayersWhereTheyAreAndOnlyEverShrink) {
         EXPECT_THAT(layers({{0, 0}, {1, 0.5f}}, {{200, 100}, {40, 20}}),
                     ElementsAre(near(Box::Around(Vec2(100, 50) * s, Vec2(40, 20) * s)),
                                 near(Box::Around({0, 0}, Vec2(200, 100) * s))));
+
+        // An add-on's icon in the structure editor fits the square of its own picture.
+        SceneObject* addon =
+            editor.game.Make(R"({"include": "windows/structure-editor/addon"})", UIAssistant::CanvasObject());
+        SceneObject& square = *addon->Find("Picture");
+        Rect::Of(square).SetSizeOffset({40, 60});
+        const auto data = std::make_shared<EntityData>();
+        data->Sprites.push_back(picture({200, 100}));
+        ASSERT_TRUE(addon->GetComponent<StructureAddonOption>()->LinkEntityData(data, 0));
+        ASSERT_EQ(square.ChildCount(), 1);
+        EXPECT_THAT(Rect::Of(*square.Child(0)).Size(), IsAt(40, 20));
 
         EntityDataCollection& collection = *EntityDataCollection::Instance();
         const std::string text = collection.PresetEntityData.front()->PresetData;

@@ -25,7 +25,7 @@ void CatalogueTile::OnPointerExit(const PointerEvent&) {
     if (AssetPicker) AssetPicker->NameDisplay()->ClearText();
 }
 
-bool CatalogueTile::BuildIcon(const EntityData& data, SceneObject& parent) {
+bool CatalogueTile::BuildIcon(const EntityData& data, SceneObject& parent, float square) {
     if (data.Sprites.empty()) {
         Log::PostLog(
             ESeverity::Warning,
@@ -38,7 +38,7 @@ bool CatalogueTile::BuildIcon(const EntityData& data, SceneObject& parent) {
     for (std::size_t layer = 0; layer < data.Sprites.size(); ++layer)
         extent =
             extent.Including(Box::Around(OffsetOf(data, layer) * unit, data.Sprites[layer]->Frame().Size() * unit));
-    const Vec2 fit = MAX_SPRITE_SIZE / extent.Size();
+    const Vec2 fit = square / extent.Size();
     const float scale = std::min({1.0f, fit.x, fit.y});
 
     // The first layer is the one in front.
