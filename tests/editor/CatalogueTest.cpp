@@ -11,6 +11,7 @@
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
+#include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Sprite.h"
@@ -124,6 +125,21 @@ TEST(Catalogue, PagesStayWithinWhatTheFilterLeaves) {
         EXPECT_THAT(ShownNames(), IsEmpty());
         editor.Click("Next Page");
         EXPECT_EQ(PageLabel(), "1 / 1");
+    });
+}
+
+TEST(Catalogue, ShortScrollStaysOnItsPageAndTheNextPageIsTheOneAfterIt) {
+    Edit([](Editor& editor) {
+        ScrollView& strip = *Catalogue().GetComponentAbove<ScrollView>();
+        strip.SetNormalisedPosition(EAxis::Horizontal, 30 / (strip.Content().Size().x - strip.Viewport().Size().x));
+        editor.Settle();
+        ASSERT_LT(Rect::Of(Catalogue().Object()).AnchoredPosition().x, -10);
+        EXPECT_THAT(PageLabel(), StartsWith("1 / "));
+        editor.Click("Next Page");
+        EXPECT_THAT(PageLabel(), StartsWith("2 / "));
+        editor.Click("Previous Page");
+        EXPECT_THAT(PageLabel(), StartsWith("1 / "));
+        EXPECT_EQ(Rect::Of(Catalogue().Object()).AnchoredPosition().x, 0);
     });
 }
 
