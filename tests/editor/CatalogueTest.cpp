@@ -4,13 +4,17 @@
 #include "editor/panels/catalogue/AssetPickerEntry.h"
 #include "editor/panels/catalogue/AssetPickerMultiEntry.h"
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "editor/panels/catalogue/CatalogueTile.h"
 #include "editor/panels/catalogue/FilterText.h"
+#include "editor/panels/structure/StructureOption.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "editor/tools/selection/ArchitectMover.h"
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
+#include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Localisation.h"
 #include "map/catalogue/EntityDataCollection.h"
 #include "map/files/CurrentMapData.h"
@@ -18,6 +22,7 @@
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "play/objectives/Objectives.h"
+#include "ui/UIAssistant.h"
 
 namespace velmora {
 namespace {
@@ -123,6 +128,21 @@ TEST(Catalogue, PagesStayWithinWhatTheFilterLeaves) {
     });
 }
 
+TEST(Catalogue, ShortScrollStaysOnItsPageAndTheNextPageIsTheOneAfterIt) {
+    Edit([](Editor& editor) {
+        ScrollView& strip = *Catalogue().GetComponentAbove<ScrollView>();
+        strip.SetNormalisedPosition(EAxis::Horizontal, 30 / (strip.Content().Size().x - strip.Viewport().Size().x));
+        editor.Settle();
+        ASSERT_LT(Rect::Of(Catalogue().Object()).AnchoredPosition().x, -10);
+        EXPECT_THAT(PageLabel(), StartsWith("1 / "));
+        editor.Click("Next Page");
+        EXPECT_THAT(PageLabel(), StartsWith("2 / "));
+        editor.Click("Previous Page");
+        EXPECT_THAT(PageLabel(), StartsWith("1 / "));
+        EXPECT_EQ(Rect::Of(Catalogue().Object()).AnchoredPosition().x, 0);
+    });
+}
+
 TEST(Catalogue, TagButtonsReplaceEachOtherAndFollowTheLanguage) {
     Edit([](Editor& editor) {
         editor.Click("Tag Row/Plants");
@@ -136,6 +156,59 @@ TEST(Catalogue, TagButtonsReplaceEachOtherAndFollowTheLanguage) {
         editor.Click("Tag Row/Animals");
         editor.Click("Eras/Victorian");
         EXPECT_THAT(ShownNames(), SizeIs(Catalogue().Entries().size()));
+    });
+}
+
+TEST(Catalogue, EraWordTakesTheFrontOfTheFilterAndLeavesTheRestAsItWas) {
+    Edit([](Editor&) {
+        AssetPicker& catalogue = Catalogue();
+        int refilters = 0;
+        const Tracked listener;
+        catalogue.OnActiveFilterChangedEvent.Subscribe(&listener, [&](const std::string&, bool) { ++refilters; });
+        const auto era = [&](const char* word) {
+            return [&catalogue, word] { catalogue.EraFilterChanged(word, true); };
+        };
+        const auto apply = [&](const char* word) { return [&catalogue, word] { catalogue.ApplyFilter(word, false); }; };
+        const auto remove = [&](const char* word) {
+            return [&catalogue, word] { catalogue.RemoveFilter(word, false); };
+        };
+        const auto set = [&](const char* text) {
+            return [&catalogue, text] { catalogue.ActiveFilterChanged(text, false); };
+        };
+        struct Step {
+            std::function<void()> change;
+            std::string filter;
+            int refilters;
+        };
+        const std::vector<std::vector<Step>> sequences = {
+            {{set("kitchen"), "kitchen", 1},
+             {era("noir"), "noir kitchen", 1},
+             {era("victorian"), "victorian kitchen", 1},
+             {era(""), "kitchen", 1}},
+            // The word and its space alone keep the space when the era goes.
+            {{era("noir"), "noir ", 1}, {era("victorian"), "victorian  ", 1}, {era(""), " ", 1}},
+            {{apply("kitchen"), " kitchen", 1},
+             {era("noir"), "noir  kitchen", 1},
+             {remove("kitchen"), "noir ", 1},
+             {era(""), " ", 1}},
+            {{remove("kitchen"), "", 1}, {apply(" "), "", 0}, {remove(""), "", 0}, {era(""), "", 1}},
+        };
+        for (const std::vector<Step>& sequence : sequences) {
+            catalogue.EraFilterChanged("", false);
+            catalogue.ActiveFilterChanged("", false);
+            for (std::size_t step = 0; step < sequence.size(); ++step) {
+                SCOPED_TRACE(testing::Message()
+                             << "step " << step << " of a sequence ending in \"" << sequence.back().filter << '"');
+                refilters = 0;
+                sequence[step].change();
+                EXPECT_EQ(catalogue.ActiveFilter(), sequence[step].filter);
+                EXPECT_EQ(refilters, sequence[step].refilters);
+            }
+        }
+        refilters = 0;
+        catalogue.EraFilterChanged("noir", false);
+        EXPECT_EQ(catalogue.ActiveFilter(), "noir ");
+        EXPECT_EQ(refilters, 0);
     });
 }
 
@@ -315,6 +388,66 @@ TEST(Catalogue, GroupSlidesOpenOnItsPresets) {
         EXPECT_THAT(Entities(), SizeIs(Gt(1)));
         editor.Undo();
         EXPECT_THAT(Entities(), IsEmpty());
+    });
+}
+
+TEST(Catalogue, PicturesKeepTheirLayersWhereTheyAreAndOnlyEverShrink) {
+    Edit([](Editor& editor) {
+        // A picture of a whole texture is as many reference units wide as the texture has pixels.
+        const auto picture = [](Vec2i size) { return Sprite::From(Texture::From(Pixels(size, {255, 255, 255, 255}))); };
+        const auto layers = [&](std::vector<Vec2> offsets, std::vector<Vec2i> sizes) {
+            EntityData data;
+            for (const Vec2i& size : sizes) data.Sprites.push_back(picture(size));
+            data.SpriteOffsets = std::move(offsets);
+            SceneObject* icon =
+                editor.game.Make(R"({"name": "Icon", "Rect": {"size": [80, 80]}})", UIAssistant::CanvasObject());
+            EXPECT_TRUE(CatalogueTile::BuildIcon(data, *icon));
+            std::vector<Box> boxes;
+            for (SceneObject* layer : icon->Children())
+                boxes.push_back(Box::Around(Rect::Of(*layer).AnchoredPosition(), Rect::Of(*layer).Size()));
+            return boxes;
+        };
+        const auto near = [](const Box& box) {
+            return AllOf(Field(&Box::min, IsAt(box.min.x, box.min.y)), Field(&Box::max, IsAt(box.max.x, box.max.y)));
+        };
+        // A small layer off the middle stays where it is, and as large as it is.
+        EXPECT_THAT(layers({{0.3f, -0.1f}}, {{40, 20}}), ElementsAre(near(Box::Around({30, -10}, {40, 20}))));
+        // The whole spans 220 by 110 and shrinks to 80 wide; the back layer comes first, and neither is moved back to
+        // the middle.
+        const float s = 80.0f / 220;
+        EXPECT_THAT(layers({{0, 0}, {1, 0.5f}}, {{200, 100}, {40, 20}}),
+                    ElementsAre(near(Box::Around(Vec2(100, 50) * s, Vec2(40, 20) * s)),
+                                near(Box::Around({0, 0}, Vec2(200, 100) * s))));
+
+        // An add-on's icon in the structure editor fits the square of its own picture.
+        SceneObject* addon =
+            editor.game.Make(R"({"include": "windows/structure-editor/addon"})", UIAssistant::CanvasObject());
+        SceneObject& square = *addon->Find("Picture");
+        Rect::Of(square).SetSizeOffset({40, 60});
+        const auto data = std::make_shared<EntityData>();
+        data->Sprites.push_back(picture({200, 100}));
+        ASSERT_TRUE(addon->GetComponent<StructureAddonOption>()->LinkEntityData(data, 0));
+        ASSERT_EQ(square.ChildCount(), 1);
+        EXPECT_THAT(Rect::Of(*square.Child(0)).Size(), IsAt(40, 20));
+
+        EntityDataCollection& collection = *EntityDataCollection::Instance();
+        const std::string text = collection.PresetEntityData.front()->PresetData;
+        const std::pair<Vec2i, Vec2> pictures[] = {
+            {{40, 20}, {40, 20}}, {{256, 128}, {80, 40}}, {{100, 300}, {80.0f / 3, 80}}, {{60, 200}, {24, 80}}};
+        for (const auto& [size, shown] : pictures) {
+            const std::string name = fmt::format("Picture {}x{}", size.x, size.y);
+            collection.AddPresetData(std::make_shared<PresetEntityData>(name, text, Texture::From(Pixels(size))), true);
+            const auto& tiles = Catalogue().PlayerPresetEntries();
+            const auto tile = std::ranges::find(tiles, name, [](const auto& one) { return one->Object().Name(); });
+            ASSERT_NE(tile, tiles.end()) << name;
+            EXPECT_THAT(Rect::Of(*(*tile)->Object().Find("Picture")).Size(), IsAt(shown.x, shown.y)) << name;
+        }
+
+        for (const Ref<AssetPickerMultiEntry>& group : Catalogue().MultiEntries()) {
+            const float members = static_cast<float>(group->LinkedEntityData->LinkedPresets.size());
+            EXPECT_FLOAT_EQ(Rect::Of(*group->Object().Find("Members")).Size().x, (members + 1) * 110)
+                << group->Object().Name();
+        }
     });
 }
 

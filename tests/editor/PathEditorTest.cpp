@@ -1,5 +1,6 @@
 #include "EditorSupport.h"
 #include "characters/animation/AnimationSub.h"
+#include "editor/tools/clipboard/ArchitectClipBoard.h"
 #include "editor/tools/paths/ArchitectPathTool.h"
 #include "editor/tools/paths/PathPointButtonManager.h"
 #include "editor/tools/paths/PathPointDrawer.h"
@@ -147,6 +148,32 @@ TEST(PathEditor, InsertsDragsExtendsAndRemovesPoints) {
         EXPECT_FALSE(ArchitectSelector::IsLocked());
         EXPECT_EQ(Scene::Find("Point Panel"), nullptr);
         EXPECT_EQ(Scene::Find("Point Badge"), nullptr);
+    });
+}
+
+TEST(PathEditor, PathStillWaitingForItsFirstClickIsGivenUpWhenAnythingIsDeleted) {
+    Edit([](Editor& editor) {
+        BeginPath(editor, {CORNER});
+        ClickAt(editor, BARE_GROUND, EMouseButton::Right);
+        ClickAt(editor, BARE_GROUND);
+        const Ref<Entity> singer = Place(editor.game, "singer", {4, 1});
+        editor.Select(singer);
+        editor.Click("Character Group/Walk");
+        ASSERT_THAT(Scene::FindComponents<ArchitectPathTool>(), SizeIs(1));
+
+        ArchitectClipBoard::DeleteObject(editor.game.Make(R"({"name": "Stray Marker"})"));
+        editor.Settle();
+        EXPECT_THAT(Scene::FindComponents<ArchitectPathTool>(), IsEmpty());
+        EXPECT_FALSE(ArchitectSelector::IsLocked());
+        EXPECT_THAT(singer->GetComponent<PathSub>()->GetPath(), IsEmpty());
+
+        // The path that has its points is kept.
+        ClickAt(editor, BARE_GROUND);
+        editor.Select(Entities().front());
+        EXPECT_THAT(Points(), ElementsAre(IsAt(START.x, START.y), IsAt(CORNER.x, CORNER.y)));
+        const auto shown = Scene::FindComponents<ArchitectPathTool>();
+        ASSERT_THAT(shown, SizeIs(1));
+        EXPECT_THAT(shown[0]->PathPoints(), SizeIs(2));
     });
 }
 

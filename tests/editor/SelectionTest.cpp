@@ -4,6 +4,7 @@
 #include "core/storage/SaveData.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "ui/UIAssistant.h"
@@ -47,6 +48,28 @@ TEST(Selection, RectangleLetsGoOfWhatItLeavesOnlyWhenItIsNotAdding) {
     });
 }
 
+TEST(Selection, RectangleShrinkingBackLetsGoOfWhatBarelyReachesPastItsTopOrBottom) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> barrel = Place(editor.game, "barrel", {0, -3});
+        editor.Settle();
+        float top = -std::numeric_limits<float>::infinity();
+        for (const Collider* collider : barrel->Object().GetComponentsBelow<Collider>())
+            top = std::max(top, collider->Bounds().max.y);
+        // Down past the barrel, then back up until only so much of it is left inside.
+        const auto shrunkTo = [&](float inside) {
+            ArchitectSelector::DeselectAllObjects();
+            const Vec2 start{-3, 3};
+            const Vec2 below{3, -6};
+            ArchitectSelector::SelectObjectsInArea(start, below, start, ESelectionMode::Contained, false);
+            EXPECT_THAT(editor.Selected(), ElementsAre(barrel));
+            ArchitectSelector::SelectObjectsInArea(start, {3, top - inside}, below, ESelectionMode::Contained, false);
+            return editor.Selected();
+        };
+        EXPECT_THAT(shrunkTo(0.005f), IsEmpty());
+        EXPECT_THAT(shrunkTo(0.02f), ElementsAre(barrel));
+    });
+}
+
 TEST(Selection, LockAdmitsOnlyItsOwnPointsAndOutlastsADeletion) {
     Edit([](Editor& editor) {
         const Ref<Entity> walker = Place(editor.game, "barrel", {-3, 0});
@@ -72,6 +95,26 @@ TEST(Grid, SnapsToTheCentresOfItsDiamonds) {
         for (const auto& [position, cell] : cases) {
             EXPECT_EQ(ArchitectGrid::GetGridPosition(position), cell) << position.x << ", " << position.y;
         }
+    });
+}
+
+TEST(Grid, DrawsItsLinesOnWholeIntervalsAndAlwaysBeyondTheViewWhenRoundingUp) {
+    Edit([](Editor&) {
+        const ArchitectGrid& grid = *ArchitectGrid::Instance();
+        const float width = grid.GetCellWidth();
+        const float height = grid.GetCellHeight();
+        // In cells: where a view's edge lies, and the line drawn for it, two cells apart.
+        const std::tuple<float, ERoundMode, int> cases[] = {
+            {2, ERoundMode::Ceil, 4},       {1.5f, ERoundMode::Ceil, 4},    {0.8f, ERoundMode::Ceil, 2},
+            {-2, ERoundMode::Ceil, 0},      {-3.5f, ERoundMode::Ceil, -2},  {2, ERoundMode::Floor, 2},
+            {-1.5f, ERoundMode::Floor, -2}, {-2.5f, ERoundMode::Floor, -4}, {3, ERoundMode::Nearest, 2},
+            {-3, ERoundMode::Nearest, -4}};
+        for (const auto& [edge, mode, line] : cases) {
+            SCOPED_TRACE(testing::Message() << edge << " cells, rounded by " << static_cast<int>(mode));
+            EXPECT_FLOAT_EQ(grid.GetXPositionFor(edge * width, mode, 2), line * width);
+            EXPECT_FLOAT_EQ(grid.GetYPositionFor(edge * height, mode, 2), line * height);
+        }
+        EXPECT_FLOAT_EQ(grid.GetXPositionFor(2 * width, ERoundMode::Ceil, 1), 2 * width);
     });
 }
 

@@ -5,11 +5,13 @@
 #include "editor/panels/colour/ColourOption.h"
 #include "editor/tools/clipboard/ArchitectClipBoard.h"
 #include "editor/tools/tutorial/TutorialActions.h"
+#include "editor/tools/tutorial/TutorialChecks.h"
 #include "editor/tools/tutorial/TutorialHandler.h"
 #include "editor/tools/tutorial/TutorialOnStartup.h"
 #include "editor/tools/tutorial/TutorialWindow.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/gui/layout/Rect.h"
+#include "map/files/CurrentMapData.h"
 #include "play/camera/CameraController.h"
 #include "ui/UIButton.h"
 #include "ui/windows/UIWindow.h"
@@ -207,6 +209,29 @@ void LearnShiftsAndPlay(Editor& editor) {
     editor.game.StepSeconds(4);
     editor.game.Screenshot("tutorial-test-play");
     editor.Click("Back To Editor");
+}
+
+TEST(Tutorial, SpawnCheckKeepsASpawnThatItSawWhileTheStepGoesOn) {
+    Edit([](Editor&) {
+        const TutorialCheck spawned{[](TutorialChecks& checks) { checks.SpawnedEntity(2); }};
+        const TutorialCheck unmet{[](TutorialChecks& checks) { checks.OnObjectSelected("Nobody"); }};
+        const auto evaluate = [](TutorialChecks& checks, int objects, const std::vector<TutorialCheck>& list) {
+            CurrentMapData::SetObjectCount(objects);
+            return checks.Evaluate(list);
+        };
+        TutorialChecks seen;
+        EXPECT_FALSE(evaluate(seen, 5, {spawned}));
+        EXPECT_FALSE(evaluate(seen, 7, {spawned, unmet}));
+        // One of the two is deleted again, but the spawn was seen.
+        EXPECT_TRUE(evaluate(seen, 6, {spawned}));
+
+        // A check that fails before it means that it does not pass, and so it takes no note.
+        TutorialChecks unseen;
+        EXPECT_FALSE(evaluate(unseen, 5, {spawned}));
+        EXPECT_FALSE(evaluate(unseen, 7, {unmet, spawned}));
+        EXPECT_FALSE(evaluate(unseen, 6, {spawned}));
+        EXPECT_TRUE(evaluate(unseen, 7, {spawned}));
+    });
 }
 
 TEST(Tutorial, IsOfferedAtTheFirstEntryAndCanBeCompletedWithRealInput) {

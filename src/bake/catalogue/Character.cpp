@@ -105,6 +105,7 @@ glm::dvec2 Character::JointOf(const std::string& bone) const {
 Json Character::Entry() const {
     Json entry = BareEntry(false);
     const Json& view = _rig.at("views").at("FV");
+    Preview preview;
     for (auto placing = view.rbegin(); placing != view.rend(); ++placing) {
         const std::string placed = *placing;
         const std::string name = placed.substr(0, placed.find('-'));
@@ -115,9 +116,10 @@ Json Character::Entry() const {
             placed.ends_with("-L") ? JointOf(piece.at("twin")) - JointOf(piece.at("bone")) : glm::dvec2(0);
         for (const auto& [worn, sprite] : SpritesOf(name)) {
             const std::string key = worn->drawing->Sheet() + '#' + worn->drawing->NameOf(*sprite);
-            AddToPicture(entry, key, sprite->tint.empty() ? "" : worn->colours.at(sprite->layer), offset);
+            preview.Add(key, sprite->tint.empty() ? "" : worn->colours.at(sprite->layer), sprite->frame, offset);
         }
     }
+    preview.WriteTo(entry);
     return entry;
 }
 

@@ -104,12 +104,14 @@ Json Container::Entry() const {
         if (!sprite.tint.empty()) tints.insert(sprite.layer);
     }
     Json entry = BareEntry(!tints.empty() && tints.size() <= MOST_RECOLOURABLE_TINTS);
+    Preview preview;
     for (const char* part : CLOSED_PARTS) {
         for (auto segment = _segments.rbegin(); segment != _segments.rend(); ++segment) {
             for (const Sprite* sprite : segment->SpritesOf(part))
-                AddToPicture(entry, segment->KeyOf(*sprite), sprite->tint);
+                preview.Add(segment->KeyOf(*sprite), sprite->tint, sprite->frame);
         }
     }
+    preview.WriteTo(entry);
     return entry;
 }
 

@@ -72,10 +72,22 @@ Listing::Json Listing::BareTemplate() const {
     return object;
 }
 
-void Listing::AddToPicture(Json& entry, const std::string& spriteKey, const std::string& colour, glm::dvec2 offset) {
-    entry["Sprites"].push_back(spriteKey);
-    entry["SpriteOffsets"].push_back(Rounded(offset));
-    entry["SpriteColours"].push_back(colour.empty() ? UNTINTED : colour);
+void Listing::Preview::Add(const std::string& spriteKey, const std::string& colour, const Area& frame,
+                           glm::dvec2 shift) {
+    _layers.push_back({spriteKey, colour.empty() ? UNTINTED : colour, {frame.min + shift, frame.max + shift}});
+}
+
+void Listing::Preview::WriteTo(Json& entry) const {
+    if (_layers.empty()) return;
+    Area whole = _layers.front().frame;
+    for (const Layer& layer : _layers)
+        whole = {glm::min(whole.min, layer.frame.min), glm::max(whole.max, layer.frame.max)};
+    const glm::dvec2 middle = (whole.min + whole.max) / 2.0;
+    for (const Layer& layer : _layers) {
+        entry["Sprites"].push_back(layer.spriteKey);
+        entry["SpriteOffsets"].push_back(Rounded((layer.frame.min + layer.frame.max) / 2.0 - middle));
+        entry["SpriteColours"].push_back(layer.colour);
+    }
 }
 
 void Listing::AddClickSound(Json& object) const {

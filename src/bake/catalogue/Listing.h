@@ -47,9 +47,23 @@ protected:
     Json BareEntry(bool isRecolourable) const;
     /// Its template without visuals.
     Json BareTemplate() const;
-    /// Adds a layer behind those that an entry's picture has.
-    static void AddToPicture(Json& entry, const std::string& spriteKey, const std::string& colour,
-                             glm::dvec2 offset = {0, 0});
+    /// The layers of an entry's picture in the catalogue, the front one first.
+    class Preview {
+    public:
+        /// Adds a layer behind the others. Its frame is measured from its drawing's pivot, which `shift` moves.
+        void Add(const std::string& spriteKey, const std::string& colour, const Area& frame, glm::dvec2 shift = {0, 0});
+        /// The catalogue puts the middle of each layer where its offset says, so the offsets are measured from the
+        /// middle of the whole picture, which thus stands in the middle of its tile.
+        void WriteTo(Json& entry) const;
+
+    private:
+        struct Layer {
+            std::string spriteKey;
+            std::string colour;
+            Area frame;
+        };
+        std::vector<Layer> _layers;
+    };
     void AddClickSound(Json& object) const;
 
     Place _place;

@@ -70,12 +70,15 @@ void Thing::CollectLayers() {
     }
 }
 
+const Sprite* Thing::SpriteOf(const std::string& piece, const Layer& layer) const {
+    const auto found = std::ranges::find_if(
+        _drawing->Sprites(), [&](const Sprite& sprite) { return sprite.piece == piece && sprite.layer == layer.name; });
+    return found == _drawing->Sprites().end() ? nullptr : &*found;
+}
+
 std::string Thing::SpriteKey(const std::string& piece, const Layer& layer) const {
-    for (const Sprite& sprite : _drawing->Sprites()) {
-        if (sprite.piece == piece && sprite.layer == layer.name)
-            return _drawing->Sheet() + '#' + _drawing->NameOf(sprite);
-    }
-    return _drawing->Sheet();
+    const Sprite* const sprite = SpriteOf(piece, layer);
+    return sprite ? _drawing->Sheet() + '#' + _drawing->NameOf(*sprite) : _drawing->Sheet();
 }
 
 Json Thing::SpriteKeys(const std::string& piece) const {
@@ -99,10 +102,12 @@ bool Thing::IsOnlyAnEffect() const {
 
 Json Thing::Entry() const {
     Json entry = BareEntry(_layers.size() > 1 && !IsOnlyAnEffect());
+    Preview preview;
     for (const Layer& layer : _layers) {
-        const std::string key = SpriteKey(_pieces.front(), layer);
-        if (key != _drawing->Sheet()) AddToPicture(entry, key, layer.colour);
+        if (const Sprite* sprite = SpriteOf(_pieces.front(), layer))
+            preview.Add(_drawing->Sheet() + '#' + _drawing->NameOf(*sprite), layer.colour, sprite->frame);
     }
+    preview.WriteTo(entry);
     return entry;
 }
 

@@ -28,6 +28,8 @@ private:
     };
 
     void CollectLayers();
+    /// None where the piece lacks that layer.
+    const Sprite* SpriteOf(const std::string& piece, const Layer& layer) const;
     /// The key of the sheet alone where the piece lacks that layer.
     std::string SpriteKey(const std::string& piece, const Layer& layer) const;
     Json SpriteKeys(const std::string& piece) const;

@@ -135,11 +135,13 @@ void AssetPicker::RecalculatePages() {
     const float shownWidth = _scrollRect->Viewport().Size().x;
     _pageSize = std::max(shownWidth - _defaultSidePadding, 1.0f);
     // A stray fraction of a unit is not another page.
-    const auto pagesFor = [&](float width) {
-        return std::max(static_cast<int>(std::ceil((width - 1) / _pageSize)), 0);
-    };
-    _currentPageCount = 1 + pagesFor(_scrollRect->Content().Size().x - shownWidth);
-    _currentPage = std::min(pagesFor(-_scrollRect->Content().AnchoredPosition().x), _currentPageCount - 1);
+    constexpr float STRAY = 1;
+    const float travel = _scrollRect->Content().Size().x - shownWidth;
+    _currentPageCount = 1 + std::max(static_cast<int>(std::ceil((travel - STRAY) / _pageSize)), 0);
+    // The page shown is the last one whose start has been reached, and at the end of the strip the last page.
+    const float scrolled = -_scrollRect->Content().AnchoredPosition().x;
+    const int reached = static_cast<int>(std::floor((scrolled + STRAY) / _pageSize));
+    _currentPage = scrolled >= travel - STRAY ? _currentPageCount - 1 : std::clamp(reached, 0, _currentPageCount - 1);
     _pageText->SetText(fmt::format("{0} / {1}", _currentPage + 1, _currentPageCount));
 }
 

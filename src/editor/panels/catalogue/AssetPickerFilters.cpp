@@ -10,7 +10,12 @@
 namespace velmora {
 
 void AssetPicker::EraFilterChanged(const std::string& newFilter, bool sendEvent) {
-    if (!_eraFilter.empty() && _activeFilter.starts_with(_eraFilter)) _activeFilter.erase(0, _eraFilter.size() + 1);
+    if (!_eraFilter.empty() && _activeFilter.starts_with(_eraFilter)) {
+        // The space after the era word goes with it only when more follows; a filter of the word and its space alone
+        // keeps that space.
+        const bool isFollowed = _activeFilter.size() > _eraFilter.size() + 1;
+        _activeFilter.erase(0, _eraFilter.size() + (isFollowed ? 1 : 0));
+    }
     _eraFilter = newFilter;
     if (!_eraFilter.empty()) _activeFilter = _eraFilter + " " + _activeFilter;
     if (sendEvent) FilterBasedAssetPickerUpdate(false);

@@ -2,6 +2,7 @@
 
 #include "core/util/Log.h"
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
+#include "engine/gui/layout/Rect.h"
 #include "map/catalogue/EntityDataCollection.h"
 #include "ui/UIButton.h"
 #include "ui/tweens/ShowAndHideTweens.h"
@@ -36,8 +37,11 @@ void AssetPickerMultiEntry::SpawnChildren(const AssetRef<Template>& presetTile) 
                          LinkedEntityData->AssetName(), name);
         }
     }
-    _sizeTween->UpdateSizeEventsOnEnable((LinkedEntityData->LinkedPresets.size() + 1) * CONTAINER_SPACING_PER_ENTRY, -1,
-                                         -1);
+    // The row has room for the head and every member, whatever the template says.
+    const float width = static_cast<float>(LinkedEntityData->LinkedPresets.size() + 1) * CONTAINER_SPACING_PER_ENTRY;
+    Rect& row = Rect::Of(*_childParent);
+    row.SetSizeOffset({width, row.SizeOffset().y});
+    _sizeTween->UpdateSizeEventsOnEnable(width, -1, -1);
 }
 
 void AssetPickerMultiEntry::OnCreate() {

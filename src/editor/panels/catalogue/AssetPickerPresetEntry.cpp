@@ -70,7 +70,13 @@ void AssetPickerPresetEntry::Describe(Fields<AssetPickerPresetEntry>& fields) {
 void AssetPickerPresetEntry::LinkEntityData(const AssetRef<PresetEntityData>& preset) {
     LinkedPresetEntityData = preset;
     Object().SetName(preset->PresetName);
-    if (preset->Texture) _image->SetTexture(preset->Texture);
+    if (!preset->Texture) return;
+    _image->SetTexture(preset->Texture);
+    // A picture is shrunk to fit, the width first, but a small one keeps its size.
+    Vec2 size = _image->NativeSize();
+    if (size.x > MAX_SPRITE_SIZE) size *= MAX_SPRITE_SIZE / size.x;
+    if (size.y > MAX_SPRITE_SIZE) size *= MAX_SPRITE_SIZE / size.y;
+    _image->Area().SetSize(size);
 }
 
 void AssetPickerPresetEntry::RemoveBackground() {

@@ -15,16 +15,6 @@ Vec2 OffsetOf(const EntityData& data, std::size_t layer) {
     return layer < data.SpriteOffsets.size() ? data.SpriteOffsets[layer] : Vec2();
 }
 
-Box DrawnExtent(const EntityData& data) {
-    std::optional<Box> extent;
-    for (std::size_t layer = 0; layer < data.Sprites.size(); ++layer) {
-        const Box& quad = data.Sprites[layer]->Quad();
-        const Box drawn = Box::Around(quad.Centre() + OffsetOf(data, layer), quad.Size());
-        extent = extent ? extent->Including(drawn) : drawn;
-    }
-    return extent.value_or(Box());
-}
-
 }  // namespace
 
 void CatalogueTile::OnPointerEnter(const PointerEvent&) {
@@ -35,15 +25,21 @@ void CatalogueTile::OnPointerExit(const PointerEvent&) {
     if (AssetPicker) AssetPicker->NameDisplay()->ClearText();
 }
 
-bool CatalogueTile::BuildIcon(const EntityData& data, SceneObject& parent) {
+bool CatalogueTile::BuildIcon(const EntityData& data, SceneObject& parent, float square) {
     if (data.Sprites.empty()) {
         Log::PostLog(
             ESeverity::Warning,
             "This asset picker entry does not have any UISprite linked in the entity data, object will be disabled");
         return false;
     }
-    const Box extent = DrawnExtent(data);
-    const float scale = std::min(Canvas::PIXELS_PER_UNIT, MAX_SPRITE_SIZE / std::max(extent.Size().x, extent.Size().y));
+    // Each layer's middle lies at its offset, in reference pixels; the picture spans them all and its tile's middle.
+    const float unit = Canvas::PIXELS_PER_UNIT;
+    Box extent{Vec2(0), Vec2(0)};
+    for (std::size_t layer = 0; layer < data.Sprites.size(); ++layer)
+        extent =
+            extent.Including(Box::Around(OffsetOf(data, layer) * unit, data.Sprites[layer]->Frame().Size() * unit));
+    const Vec2 fit = square / extent.Size();
+    const float scale = std::min({1.0f, fit.x, fit.y});
 
     // The first layer is the one in front.
     for (std::size_t layer = data.Sprites.size(); layer-- > 0;) {
@@ -51,8 +47,8 @@ bool CatalogueTile::BuildIcon(const EntityData& data, SceneObject& parent) {
         SceneObject* object = Scene::CreateObject(sprite->AssetName(), &parent);
         Rect& rect = Rect::Of(*object);
         rect.SetAnchor(EAnchor::Centre);
-        rect.SetSizeOffset(sprite->Frame().Size() * scale);
-        rect.SetAnchoredPosition((sprite->Frame().Centre() + OffsetOf(data, layer) - extent.Centre()) * scale);
+        rect.SetSizeOffset(sprite->Frame().Size() * unit * scale);
+        rect.SetAnchoredPosition(OffsetOf(data, layer) * unit * scale);
 
         auto* image = object->AddComponent<Image>();
         image->SetSprite(sprite);

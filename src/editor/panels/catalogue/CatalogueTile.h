@@ -18,8 +18,9 @@ public:
     /// An icon is fitted into a square of this size.
     static constexpr float MAX_SPRITE_SIZE = 80;
 
-    /// Stacks the preview's layers in the middle of the parent. False for an entry that has none.
-    static bool BuildIcon(const EntityData& data, SceneObject& parent);
+    /// Stacks the preview's layers at their offsets from the middle of the parent, shrunk to fit a square of that side
+    /// but never grown. False for an entry that has none.
+    static bool BuildIcon(const EntityData& data, SceneObject& parent, float square = MAX_SPRITE_SIZE);
 
     /// In the player's language.
     virtual std::string DisplayName() const = 0;

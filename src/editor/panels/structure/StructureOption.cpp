@@ -3,6 +3,7 @@
 #include "core/util/Log.h"
 #include "editor/panels/catalogue/CatalogueTile.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/gui/layout/Rect.h"
 
 namespace velmora {
 
@@ -43,7 +44,8 @@ bool StructureAddonOption::LinkEntityData(AssetRef<EntityData> entityData, int i
     }
     OptionIndex = index;
     LinkedEntityData = std::move(entityData);
-    return CatalogueTile::BuildIcon(*LinkedEntityData, *_image);
+    const Vec2 room = Rect::Of(*_image).Size();
+    return CatalogueTile::BuildIcon(*LinkedEntityData, *_image, std::min(room.x, room.y));
 }
 
 void StructureAddonOption::Recolour(EColourGroupType group, Colour colour) const {

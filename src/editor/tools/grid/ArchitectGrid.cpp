@@ -7,8 +7,15 @@
 namespace velmora {
 namespace {
 
-float RoundToStep(float value, float step, ERoundMode mode) {
-    return step * MathUtility::RoundedDivision(value, step, mode);
+// Rounds to a cell first and then to a multiple of the interval. Rounding up always moves on by a whole interval, so
+// that a line drawn beyond the view's edge stays beyond it even when the edge lies exactly on a line.
+float RoundToStep(float value, float cell, ERoundMode mode, int stepInterval) {
+    int index = MathUtility::RoundedDivisionInt(value, cell, mode);
+    if (stepInterval > 1) {
+        const int remainder = std::abs(index % stepInterval);
+        index = mode == ERoundMode::Ceil ? index + stepInterval - remainder : index - remainder;
+    }
+    return static_cast<float>(index) * cell;
 }
 
 }  // namespace
@@ -50,11 +57,11 @@ Vec2 ArchitectGrid::GetWorldPosition(Vec2i cell) {
 }
 
 float ArchitectGrid::GetXPositionFor(float position, ERoundMode mode, int stepInterval) const {
-    return Origin().x + RoundToStep(position - Origin().x, GetCellWidth() * stepInterval, mode);
+    return Origin().x + RoundToStep(position - Origin().x, GetCellWidth(), mode, stepInterval);
 }
 
 float ArchitectGrid::GetYPositionFor(float position, ERoundMode mode, int stepInterval) const {
-    return Origin().y + RoundToStep(position - Origin().y, GetCellHeight() * stepInterval, mode);
+    return Origin().y + RoundToStep(position - Origin().y, GetCellHeight(), mode, stepInterval);
 }
 
 void ArchitectGrid::OnCreate() {

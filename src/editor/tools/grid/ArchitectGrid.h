@@ -38,7 +38,8 @@ public:
     float GetCellWidth() const { return _gridSettings.CellWidth; }
     float GetCellHeight() const { return _gridSettings.CellHeight; }
     Vec2 CellSize() const { return {GetCellWidth(), GetCellHeight()}; }
-    // The nearby column and row whose indices are multiples of the interval.
+    // The nearby column and row whose indices are multiples of the interval. Rounding up moves on by a whole interval
+    // from one that already is.
     float GetXPositionFor(float position, ERoundMode mode, int stepInterval) const;
     float GetYPositionFor(float position, ERoundMode mode, int stepInterval) const;
 

@@ -218,19 +218,23 @@ void ArchitectPathTool::MoveFirstPoint(Vec2 position) {
 }
 
 void ArchitectPathTool::DeletePathPoint(SceneObject* deleted) {
+    if (IsDestroyed()) return;
     const auto found =
         std::ranges::find(_pathPoints, deleted->GetComponent<PathPointDrawer>(), &Ref<PathPointDrawer>::Get);
-    if (found == _pathPoints.end() || IsDestroyed()) return;
+    const bool isOwnPoint = found != _pathPoints.end();
     const int id = static_cast<int>(found - _pathPoints.begin());
-    SetHoveredSegment(NO_SEGMENT);
-    _ownerPathSub->ArchitectStopMovement();
-    _ownerPathSub->RemovePoint(id);
-    _pathPoints.erase(found);
+    if (isOwnPoint) {
+        SetHoveredSegment(NO_SEGMENT);
+        _ownerPathSub->ArchitectStopMovement();
+        _ownerPathSub->RemovePoint(id);
+        _pathPoints.erase(found);
+    }
+    // Whatever was deleted, a path with no line left, or one still waiting for its first click, is given up.
     if (_pathPoints.size() < 2) return ArchitectPaths::DestroyPathTool(_ownerPathSub);
 
     RenumberPoints();
     // A path always begins where its character stands.
-    id == 0 ? MovePoint(0, {}, PointAt(0)) : UpdateLineRenderer();
+    isOwnPoint&& id == 0 ? MovePoint(0, {}, PointAt(0)) : UpdateLineRenderer();
 }
 
 void ArchitectPathTool::DisablePathUI() {

@@ -10,6 +10,8 @@ namespace {
 constexpr int X = 0;
 constexpr int Y = 1;
 constexpr float EDGE_BAND_THICKNESS = 0.5f;
+/// Along the top and bottom the band keeps this far inside, so that what only just reaches past the edge is let go.
+constexpr float TOP_AND_BOTTOM_INSET = 0.01f;
 
 float Sign(float value) {
     return value < 0 ? -1 : 1;
@@ -43,8 +45,9 @@ void AreaSelection::FollowAxis(int axis, Vec2 previousEnd, Vec2 end) const {
 }
 
 Box AreaSelection::EdgeBand(int axis, Vec2 end) const {
-    const float innerEdge = end[axis] - EDGE_BAND_THICKNESS * Sign(end[axis] - _start[axis]);
-    return Box::Between(With(_start, axis, innerEdge), end);
+    const float inwards = -Sign(end[axis] - _start[axis]);
+    const float outerEdge = end[axis] + (axis == Y ? TOP_AND_BOTTOM_INSET : 0) * inwards;
+    return Box::Between(With(_start, axis, outerEdge + EDGE_BAND_THICKNESS * inwards), With(end, axis, outerEdge));
 }
 
 void AreaSelection::Reach(const Box& area) const {

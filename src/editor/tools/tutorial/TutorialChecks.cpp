@@ -27,6 +27,8 @@ bool TutorialChecks::Evaluate(const std::vector<TutorialCheck>& checks) {
 void TutorialChecks::SpawnedEntity(int requirement) {
     if (InitialCheck) _objectCountOnStart = CurrentMapData::ObjectCount();
     Require(CurrentMapData::ObjectCount() >= _objectCountOnStart + requirement);
+    // A spawn once seen counts for the rest of the step, even when the object goes again.
+    if (IsComplete) _objectCountOnStart = 0;
 }
 
 void TutorialChecks::ChangedTag(const std::string& requirement) {
