@@ -2,6 +2,7 @@
 
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/tutorial/TutorialHandler.h"
+#include "map/shifts/Shift.h"
 #include "ui/widgets/SmallButtons.h"
 #include "ui/windows/UIWindow.h"
 
@@ -66,15 +67,27 @@ void SetInteractableDuringTutorial::OnStart() {
 void SetInteractableDuringTutorial::Force() {
     TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::Restore);
     _wasInteractable = _linkedButton->IsInteractable();
-    _linkedButton->SetInteractable(_isInteractable);
-    _linkedButton->OnInteractableChanged.Subscribe(this,
-                                                   [this](bool interactable) { _wasInteractable = interactable; });
+    _linkedButton->SetInteractable(_heard = _isInteractable);
+    _linkedButton->OnInteractableChanged.Subscribe(this, &SetInteractableDuringTutorial::Hear);
+}
+
+void SetInteractableDuringTutorial::Hear(bool interactable) {
+    // A button says again what it was at the end of a shift, and that is no change of anybody's: it would only bring
+    // back the tutorial's own state once the tutorial is over.
+    if (interactable != std::exchange(_heard, interactable)) _wasInteractable = interactable;
 }
 
 void SetInteractableDuringTutorial::Restore() {
     TutorialHandler::OnTutorialEnd.Unsubscribe(this);
     _linkedButton->OnInteractableChanged.Unsubscribe(this);
     _linkedButton->SetInteractable(_wasInteractable);
+    // A shift that is under way gives the button back the state that it had when the shift began, in the tutorial.
+    if (Shift::IsShifting()) StartRoutine(RestoreAfterShift());
+}
+
+Routine SetInteractableDuringTutorial::RestoreAfterShift() {
+    co_await Until([] { return !Shift::IsShifting(); });
+    if (_linkedButton->IsInteractable() == _isInteractable) _linkedButton->SetInteractable(_wasInteractable);
 }
 
 void ActivateFlipFlopTutorial::Describe(Fields<ActivateFlipFlopTutorial>& fields) {
