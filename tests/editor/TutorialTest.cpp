@@ -10,6 +10,7 @@
 #include "editor/tools/tutorial/TutorialWindow.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/gui/layout/Rect.h"
+#include "engine/platform/Display.h"
 #include "map/shifts/Shift.h"
 #include "play/camera/CameraController.h"
 #include "ui/UIButton.h"
@@ -315,8 +316,16 @@ TEST(Tutorial, GivesItsControlsBackWhenItEndsDuringAShift) {
         editor.Click("Close Tutorial");
         editor.game.StepUntil([] { return !Shift::IsShifting(); });
         editor.Settle();
-        editor.game.Screenshot("editor-after-tutorial");
         ExpectEditorReleased();
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            editor.Settle();
+            editor.game.Screenshot(fmt::format("editor-after-tutorial-{}", size.x));
+            EXPECT_NO_THROW(editor.Click("File Bar/Load")) << size.x;
+            EXPECT_EQ(UIWindow::CurrentId(), EWindowIds::MapLoadWindow) << size.x;
+            editor.player.Press(EKey::Escape);
+            editor.Settle();
+        }
     });
 }
 

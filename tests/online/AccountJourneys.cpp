@@ -3,6 +3,7 @@
 #include "core/flow/LoadAssistant.h"
 #include "core/storage/SaveData.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "online/Interceptor.h"
@@ -67,11 +68,16 @@ TEST(NoBackend, ARefusedRegistrationLeavesNothingWaitingHoweverTheWindowsClose) 
             EXPECT_FALSE(IsWaiting()) << (byKey ? "after Escape" : "after the close button");
             EXPECT_FALSE(IsShown("Account Window"));
         }
-        LogIn(game, "Newcomer", "anything");
-        Answer(game, "Unknown error");
-        game.player.Press(EKey::Escape);
-        game.StepSeconds(1);
-        EXPECT_FALSE(IsWaiting());
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            LogIn(game, "Newcomer", "anything");
+            game.Screenshot(fmt::format("window-account-refused-{}", size.x));
+            Answer(game, "Unknown error");
+            game.player.Press(EKey::Escape);
+            game.StepSeconds(1);
+            EXPECT_FALSE(IsWaiting()) << size.x;
+            game.Screenshot(fmt::format("menu-after-refusal-{}", size.x));
+        }
         Press(game, "Credits");
         EXPECT_TRUE(IsShown("Credits Window"));
     });
