@@ -65,6 +65,8 @@ void SetInteractableDuringTutorial::OnStart() {
 }
 
 void SetInteractableDuringTutorial::Force() {
+    // A tutorial that starts again before the shift has ended takes the button as it is now.
+    _restoring.Stop();
     TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::Restore);
     _wasInteractable = _linkedButton->IsInteractable();
     _linkedButton->SetInteractable(_heard = _isInteractable);
@@ -82,7 +84,7 @@ void SetInteractableDuringTutorial::Restore() {
     _linkedButton->OnInteractableChanged.Unsubscribe(this);
     _linkedButton->SetInteractable(_wasInteractable);
     // A shift that is under way gives the button back the state that it had when the shift began, in the tutorial.
-    if (Shift::IsShifting()) StartRoutine(RestoreAfterShift());
+    if (Shift::IsShifting()) _restoring = StartRoutine(RestoreAfterShift());
 }
 
 Routine SetInteractableDuringTutorial::RestoreAfterShift() {

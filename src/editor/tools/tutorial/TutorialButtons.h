@@ -57,6 +57,7 @@ private:
     bool _wasInteractable = true;
     /// What the button was last set to while the tutorial ran.
     bool _heard = false;
+    RoutineHandle _restoring;
 };
 
 /// Puts the `FlipFlopButton` of its object into a known state when the first tutorial starts.
