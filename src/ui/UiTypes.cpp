@@ -29,6 +29,7 @@
 #include "ui/widgets/CustomHorizontalBox.h"
 #include "ui/widgets/DelayedEvents.h"
 #include "ui/widgets/EnableFolderCreation.h"
+#include "ui/widgets/FitRowToWidth.h"
 #include "ui/widgets/InputFieldButton.h"
 #include "ui/widgets/InputLinks.h"
 #include "ui/widgets/LayoutModifiers.h"
@@ -36,6 +37,7 @@
 #include "ui/widgets/PointerEvents.h"
 #include "ui/widgets/RendererCollection.h"
 #include "ui/widgets/SelectButton.h"
+#include "ui/widgets/ShowWholeChildrenOnly.h"
 #include "ui/widgets/SmallButtons.h"
 #include "ui/widgets/UIScrollHandle.h"
 #include "ui/windows/InteractionBlockers.h"
@@ -68,8 +70,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Scenery, SpinAroundPivot, ScrollThroughTexture, TextureStrip, FadeInText,
               SkeletonGraphicAnimationSequencer, KeepReferenceWorldPosition, HiddenLoadingTexture, RowBasedMover>();
     types.Add<Credits, OpenEULAOnStartup, QuitGameButton, MainMenuConfirmation>();
-    types.Add<CustomHorizontalBox, DelayedClickEventsButton, DelayedUIEvents, EnableFolderCreation,
-              RendererCollection>();
+    types.Add<CustomHorizontalBox, FitRowToWidth, ShowWholeChildrenOnly, DelayedClickEventsButton, DelayedUIEvents,
+              EnableFolderCreation, RendererCollection>();
     RegisterNavigationTypes(types);
 }
 

@@ -12,10 +12,12 @@
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/gui/controls/ScrollView.h"
+#include "engine/gui/graphics/GraphicGroup.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localisation.h"
+#include "harness/Screen.h"
 #include "map/catalogue/EntityDataCollection.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
@@ -507,6 +509,59 @@ TEST(EditorScreen, KeepsItsControlsWithinReachAtEveryShape) {
                                         "Filter Scene", "Next Page"}) {
                 EXPECT_NO_THROW(editor.player.Reach(control)) << control << " at a width of " << size.x;
             }
+        }
+    });
+}
+
+Box BoundsOf(std::string_view path) {
+    return Rect::Of(*Scene::Find(path)).ScreenBounds();
+}
+
+/// The page shown and the number of pages, as the label reads.
+std::pair<int, int> PageOf() {
+    std::pair<int, int> page;
+    std::istringstream label(TextOf("Pages/Page"));
+    char slash = 0;
+    label >> page.first >> slash >> page.second;
+    return page;
+}
+
+bool Contains(const Box& outer, const Box& inner) {
+    constexpr float SLACK = 0.5f;
+    return inner.min.x >= outer.min.x - SLACK && inner.max.x <= outer.max.x + SLACK &&
+           inner.min.y >= outer.min.y - SLACK && inner.max.y <= outer.max.y + SLACK;
+}
+
+TEST(Catalogue, ShowsEveryCategoryAndOnlyWholeTilesAtEveryShape) {
+    Edit([](Editor& editor) {
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            SCOPED_TRACE(size.x);
+            Display::SetResolution(size, EWindowMode::Windowed);
+            editor.Settle();
+            editor.game.Screenshot(fmt::format("catalogue-{}x{}", size.x, size.y));
+            const Box row = BoundsOf("Filters/Tags/Viewport");
+            for (SceneObject* button : Scene::Find("Tag Row")->Children()) {
+                EXPECT_TRUE(Contains(row, Rect::Of(*button).ScreenBounds())) << button->Name();
+            }
+            const Box strip = BoundsOf("Strip/Viewport");
+            std::set<std::string> seen;
+            std::set<std::string> all;
+            for (int page = 0; page < PageOf().second; ++page) {
+                for (const AssetPickerEntry* tile : TutorialActions::Catalogue()->Entries()) {
+                    SceneObject& object = tile->Object();
+                    if (!object.IsActive()) continue;
+                    all.insert(object.Name());
+                    const Box bounds = Rect::Of(object).ScreenBounds();
+                    const auto* group = object.GetComponent<GraphicGroup>();
+                    const bool shows = !group || group->Opacity() > 0;
+                    if (!shows || bounds.max.x <= strip.min.x || bounds.min.x >= strip.max.x) continue;
+                    EXPECT_TRUE(Contains(strip, bounds)) << object.Name() << " on page " << page + 1;
+                    seen.insert(object.Name());
+                }
+                editor.Click("Next Page");
+            }
+            EXPECT_EQ(seen, all);
+            while (PageOf().first > 1) editor.Click("Previous Page");
         }
     });
 }

@@ -11,7 +11,9 @@
 #include "editor/tools/tutorial/TutorialWindow.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/gui/layout/Rect.h"
+#include "engine/platform/Display.h"
 #include "map/files/CurrentMapData.h"
+#include "map/shifts/Shift.h"
 #include "play/camera/CameraController.h"
 #include "ui/UIButton.h"
 #include "ui/windows/UIWindow.h"
@@ -74,13 +76,17 @@ void ClickControl(Editor& editor, const Component* control) {
     editor.Settle();
 }
 
+bool Usable(const char* name) {
+    return Scene::Find(name)->GetComponent<UIButton>()->IsInteractable();
+}
+
 bool CanPublish() {
     return Scene::Find("Publish")->GetComponent<UIButton>()->IsInteractable();
 }
 
 void ExpectEditorReleased() {
     EXPECT_FALSE(TutorialHandler::Instance());
-    EXPECT_TRUE(CanPublish());
+    for (const char* control : {"Publish", "File Bar/Load", "File Bar/Clear"}) EXPECT_TRUE(Usable(control)) << control;
     EXPECT_FALSE(ArchitectClipBoard::IsDisabled);
     EXPECT_GT(CameraController::Instance()->ZoomSpeedModifier(), 0);
     EXPECT_FALSE(CameraController::Instance()->ApplyMoveModifierToDrag);
@@ -315,6 +321,36 @@ TEST(Tutorial, ThatALoadEndsLeavesNoLockAndNoLink) {
         editor.player.PointWithStick(editor.player.Reach("Skip Section"));
         editor.player.Press(EGamepadButton::South);
         Expect(editor, "CLOSING");
+    });
+}
+
+// Returning from a test play shifts back to the first shift, and the tutorial ends before that shift does.
+TEST(Tutorial, GivesItsControlsBackWhenItEndsDuringAShift) {
+    Edit([](Editor& editor) {
+        editor.Click("Add Shift");
+        editor.Settle();
+        editor.Click("Start Tutorial");
+        EXPECT_FALSE(Usable("File Bar/Load"));
+        SkipTo(editor, "TEST");
+        Try(editor, "TEST");
+        editor.Click("Test Play");
+        Try(editor, "RETURN");
+        editor.Click("Back To Editor");
+        Expect(editor, "CLOSING");
+        EXPECT_TRUE(Shift::IsShifting());
+        editor.Click("Close Tutorial");
+        editor.game.StepUntil([] { return !Shift::IsShifting(); });
+        editor.Settle();
+        ExpectEditorReleased();
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            editor.Settle();
+            editor.game.Screenshot(fmt::format("editor-after-tutorial-{}", size.x));
+            EXPECT_NO_THROW(editor.Click("File Bar/Load")) << size.x;
+            EXPECT_EQ(UIWindow::CurrentId(), EWindowIds::MapLoadWindow) << size.x;
+            editor.player.Press(EKey::Escape);
+            editor.Settle();
+        }
     });
 }
 

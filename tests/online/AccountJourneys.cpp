@@ -3,6 +3,7 @@
 #include "core/flow/LoadAssistant.h"
 #include "core/storage/SaveData.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "online/Interceptor.h"
@@ -13,6 +14,7 @@
 #include "online/backend/PlayFabClient.h"
 #include "online/browser/ConnectionManager.h"
 #include "online/profile/PictureChooser.h"
+#include "ui/popups/ProgressBarPopUp.h"
 #include "ui/popups/UIPopUp.h"
 
 namespace velmora {
@@ -41,6 +43,43 @@ TEST(NoBackend, TheGameComesUpOfflineWithoutComplaint) {
         EXPECT_TRUE(IsShown("No Stored Maps"));
         EXPECT_FALSE(AccountManager::IsMapCompleted("any"));
         EXPECT_THAT(Finish(game, AccountManager::GetCompletedMaps({})).Maps, IsEmpty());
+    });
+}
+
+bool IsWaiting() {
+    const auto progress = ProgressBarPopUp::Instance();
+    return progress && progress->Object().IsActive();
+}
+
+// Without a backend the refusal comes in the very frame in which the waiting box is made.
+TEST(NoBackend, ARefusedRegistrationLeavesNothingWaitingHoweverTheWindowsClose) {
+    Play([](Journey& game) {
+        game.ExpectError(BACKEND_ERROR);
+        for (const bool byKey : {false, true}) {
+            SignUp(game, "Newcomer");
+            Answer(game, "Unknown error");
+            EXPECT_TRUE(IsShown("Account Window"));
+            if (byKey) {
+                game.player.Press(EKey::Escape);
+            } else {
+                game.player.Click("Account Window/Close");
+            }
+            game.StepSeconds(1);
+            EXPECT_FALSE(IsWaiting()) << (byKey ? "after Escape" : "after the close button");
+            EXPECT_FALSE(IsShown("Account Window"));
+        }
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            LogIn(game, "Newcomer", "anything");
+            game.Screenshot(fmt::format("window-account-refused-{}", size.x));
+            Answer(game, "Unknown error");
+            game.player.Press(EKey::Escape);
+            game.StepSeconds(1);
+            EXPECT_FALSE(IsWaiting()) << size.x;
+            game.Screenshot(fmt::format("menu-after-refusal-{}", size.x));
+        }
+        Press(game, "Credits");
+        EXPECT_TRUE(IsShown("Credits Window"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "editor/tools/history/TrackedAction.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/graphics/Graphic.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "harness/Seeking.h"
 #include "map/entities/ObjectiveSub.h"
@@ -14,6 +15,8 @@
 #include "play/Campaign.h"
 #include "play/camera/CameraController.h"
 #include "play/completion/OnLevelComplete.h"
+#include "play/finder/MoveToObjectiveButton.h"
+#include "play/list/ObjectiveUIElement.h"
 #include "ui/windows/UIWindow.h"
 
 namespace velmora {
@@ -193,6 +196,49 @@ TEST(FindWindow, ClosedDuringAFlightHandsTheCameraBack) {
         game.StepSeconds(0.3f);
         EXPECT_EQ(CameraController::Instance()->MoveState(), ECameraMoveState::Inactive);
         EXPECT_THAT(ArchitectSelector::AllSelectedObjects(), IsEmpty());
+    });
+}
+
+// What was found before the window opened shows ticked, and can be flown to, until it is put away two seconds later;
+// then the rest closes up, and each entry still takes the camera to its own objective.
+TEST(FindWindow, ShowsWhatWasFoundForAMomentThenFliesOnlyToWhatIsLeft) {
+    Play([](Journey& game) {
+        StartLevel(game, EEra::Noir, 0);
+        for (const int found : {0, 1, 2, 5}) ObjectiveAt(found)->ObjectiveFound();
+        game.StepSeconds(3);
+        using Shown = std::pair<int, bool>;
+        const auto shownEntries = [] {
+            std::vector<Shown> shown;
+            for (const auto* entry : Scene::FindComponents<MoveToObjectiveButton>()) {
+                const ObjectivePtr objective = entry->GetComponent<ObjectiveUIElement>()->LinkedObjective();
+                shown.emplace_back(objective->Index, objective->Unlocked);
+            }
+            return shown;
+        };
+        const auto flyWithFirstEntry = [&] {
+            const auto* first = Scene::FindComponents<MoveToObjectiveButton>().at(0);
+            const ObjectivePtr objective = first->GetComponent<ObjectiveUIElement>()->LinkedObjective();
+            game.player.Click(Rect::Of(first->Object()).ScreenBounds().Centre());
+            game.StepSeconds(1.5f);
+            const Vec2 target = objective->RendererTouchpoint->GetAttachedObject()->Position();
+            EXPECT_LT(glm::distance(Vec2(Camera::Main()->Position()), target), 0.5f);
+            return objective->Index;
+        };
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            SCOPED_TRACE(size.x);
+            Display::SetResolution(size, EWindowMode::Windowed);
+            Press(game, "Aids/Find");
+            game.Screenshot(fmt::format("window-find-objective-{}", size.x));
+            EXPECT_THAT(shownEntries(), ElementsAre(Shown(0, true), Shown(1, true), Shown(2, true), Shown(3, false),
+                                                    Shown(4, false), Shown(5, true), Shown(6, false)));
+            EXPECT_EQ(flyWithFirstEntry(), 0);
+            game.StepSeconds(1);
+            EXPECT_THAT(shownEntries(), ElementsAre(Shown(3, false), Shown(4, false), Shown(6, false)));
+            game.Screenshot(fmt::format("window-find-objective-left-{}", size.x));
+            EXPECT_EQ(flyWithFirstEntry(), 3);
+            game.player.Click("Find Panel/Close");
+            game.StepSeconds(0.5f);
+        }
     });
 }
 

@@ -50,11 +50,21 @@ std::string WhyUnreachable(const Rect& target) {
     return fmt::format("is out of sight or takes no pointer at ({}, {})", bounds.Centre().x, bounds.Centre().y);
 }
 
-/// The way to turn the wheel to bring the target's middle into view; 0 when it is there.
+/// The way to turn the wheel to bring the whole target into view, or its middle when it is larger than the view; 0 when
+/// it is there. A list may show only what it shows whole.
 int NotchTowards(const Rect& target, const ScrollView& view) {
-    const Vec2 middle = target.ScreenBounds().Centre();
-    const Vec2 nearest = glm::clamp(middle, view.Viewport().ScreenBounds().min, view.Viewport().ScreenBounds().max);
-    return static_cast<int>(glm::sign(view.Scrolls(EAxis::Vertical) ? middle.y - nearest.y : nearest.x - middle.x));
+    const Box bounds = target.ScreenBounds();
+    const Box room = view.Viewport().ScreenBounds();
+    const bool isVertical = view.Scrolls(EAxis::Vertical);
+    const int axis = isVertical ? 1 : 0;
+    if (bounds.Size()[axis] <= room.Size()[axis]) {
+        const bool isBefore = isVertical ? bounds.max.y > room.max.y : bounds.min.x < room.min.x;
+        const bool isAfter = isVertical ? bounds.min.y < room.min.y : bounds.max.x > room.max.x;
+        return isBefore ? 1 : isAfter ? -1 : 0;
+    }
+    const Vec2 middle = bounds.Centre();
+    const Vec2 nearest = glm::clamp(middle, room.min, room.max);
+    return static_cast<int>(glm::sign(isVertical ? middle.y - nearest.y : nearest.x - middle.x));
 }
 
 }  // namespace

@@ -325,6 +325,35 @@ TEST(Credits, AClickDoublesTheirSpeedAndAfterTheEndClosesThem) {
     });
 }
 
+TEST(Credits, AndTheVersionSpeakTheLanguageOfTheGame) {
+    Play([](Journey& game) {
+        const auto firstLines = [&] {
+            Click(game, "Credits");
+            const std::string roll = The<Text>("Roll").Value();
+            Press(game, EKey::Escape);
+            return roll.substr(0, roll.find('\n', roll.find('\n') + 1));
+        };
+        EXPECT_EQ(firstLines(), "VELMORA\nA town full of things that are not where they belong");
+        Options::SetLanguage(1);
+        EXPECT_EQ(firstLines(), "VELMORA\nUna ciudad llena de cosas que no están en su sitio");
+        EXPECT_EQ(TopWindow(), "");
+
+        // A version is no number with a decimal comma, and the grass of the picture must not run through it.
+        EXPECT_EQ(The<Text>("Version").Value(), "0.1.0");
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            game.StepSeconds(SETTLE_SECONDS);
+            game.Screenshot(fmt::format("main-menu-spanish-{}", size.x));
+            const Box plate = The<Rect>("Version Plate").ScreenBounds();
+            EXPECT_TRUE(plate.Contains(The<Rect>("Version").ScreenBounds())) << size.x;
+            EXPECT_TRUE(Box({}, size).Contains(plate)) << size.x;
+        }
+        Click(game, "Credits");
+        game.StepSeconds(3);
+        game.Screenshot("window-credits-spanish");
+    });
+}
+
 TEST(ControlNames, AreEverySecondPieceBetweenBrackets) {
     Play([](Journey&) {
         for (const auto& [text, expected] : {std::pair("Press <Close> now", "Press Esc now"),

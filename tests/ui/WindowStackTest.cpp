@@ -240,6 +240,14 @@ TEST_F(ProgressPopUp, NeverOutlastsWorkThatEndsWhileItAppears) {
     EXPECT_EQ(ProgressBarPopUp::Instance()->Progress(), 0);
 }
 
+TEST_F(ProgressPopUp, NeverOutlastsWorkThatEndsAsSoonAsItIsMade) {
+    Create();
+    while (!ProgressBarPopUp::Instance()) Step();
+    ProgressBarPopUp::UpdateProgress(1);
+    Settle();
+    EXPECT_FALSE(IsShown());
+}
+
 }  // namespace
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #include "ui/menu/Credits.h"
 
 #include "core/util/SceneObjectExtension.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/gui/graphics/Text.h"
+#include "engine/text/Localisation.h"
 #include "input/InputManager.h"
 #include "ui/windows/UIWindow.h"
 
@@ -41,9 +43,18 @@ void Credits::OnFrame() {
     OnCreditsFinishedEvent.Raise();
 }
 
+AssetRef<TextAsset> Credits::FileInCurrentLanguage() const {
+    // "text/credits.txt" is read as "text/credits.es.txt" in Spanish, when there is one.
+    const std::filesystem::path key = CreditsFile->Key();
+    const std::string translated = (key.parent_path() / key.stem()).generic_string() + "." +
+                                   Localisation::CurrentLanguage().code + key.extension().string();
+    const AssetRef<TextAsset> found = Assets::Find<TextAsset>(translated);
+    return found ? found : CreditsFile;
+}
+
 void Credits::FillText() {
     constexpr std::string_view LINE_END = "\r\n";
-    const std::string file = CreditsFile->ReadText();
+    const std::string file = FileInCurrentLanguage()->ReadText();
     std::string text;
     for (std::size_t start = 0; start <= file.size(); ++_lineCount) {
         const std::size_t end = std::min(file.find(LINE_END, start), file.size());

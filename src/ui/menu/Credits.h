@@ -32,6 +32,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// The credits file of the language shown, or the file itself.
+    AssetRef<TextAsset> FileInCurrentLanguage() const;
     void FillText();
     void OnClick();
 

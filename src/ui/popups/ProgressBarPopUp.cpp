@@ -19,10 +19,10 @@ Routine ProgressBarPopUp::Create(AssetRef<Template> popUp, bool enable, Ref<Scen
 }
 
 void ProgressBarPopUp::UpdateProgress(float value) {
-    if (!_instance) {
-        _cachedProgressValue = value;
-        return;
-    }
+    // The pop-up can be made a frame before it is readied, and the work may end in that frame. Readying it must then
+    // find the end, and not the progress that was reported before the pop-up existed.
+    if (!_instance || _cachingProgress) _cachedProgressValue = value;
+    if (!_instance) return;
     _instance->_progressBarImage->SetFill(value);
     if (value >= 1) SceneObjectExtension::Disable(&_instance->Object());
 }

@@ -87,6 +87,12 @@ void UniformlyResizeChildren::Resize() {
     }
 }
 
+void UniformlyResizeChildren::ResizeWithin(Vec2 limits) {
+    _widthLimit = limits.x;
+    _heightLimit = limits.y;
+    Resize();
+}
+
 void UniformlyResizeChildren::OnCreate() {
     if (_onAwake) Resize();
 }

@@ -63,6 +63,8 @@ public:
     static void Describe(Fields<UniformlyResizeChildren>& fields);
 
     void Resize();
+    /// The same within other limits, which are kept for the next time.
+    void ResizeWithin(Vec2 limits);
 
 private:
     void OnCreate() override;

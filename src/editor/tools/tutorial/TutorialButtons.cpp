@@ -2,6 +2,7 @@
 
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/tutorial/TutorialHandler.h"
+#include "map/shifts/Shift.h"
 #include "ui/widgets/SmallButtons.h"
 #include "ui/windows/UIWindow.h"
 
@@ -64,18 +65,32 @@ void SetInteractableDuringTutorial::OnStart() {
 }
 
 void SetInteractableDuringTutorial::Force() {
+    // A tutorial that starts again before the shift has ended takes the button as it is now.
+    _restoring.Stop();
     TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::Restore);
     _wasInteractable = _linkedButton->IsInteractable();
-    _linkedButton->SetInteractable(_isInteractable);
-    _linkedButton->OnInteractableChanged.Subscribe(this, [this](bool interactable) {
-        if (!_linkedButton->IsSetForShift()) _wasInteractable = interactable;
-    });
+    _linkedButton->SetInteractable(_heard = _isInteractable);
+    _linkedButton->OnInteractableChanged.Subscribe(this, &SetInteractableDuringTutorial::Hear);
+}
+
+void SetInteractableDuringTutorial::Hear(bool interactable) {
+    // A shift greys a button and gives it back, and a button says again what it was at the end of a shift: neither is
+    // a change of anybody's, and taking it for one would bring back the tutorial's own state once the tutorial is over.
+    const bool restated = interactable == std::exchange(_heard, interactable);
+    if (!restated && !_linkedButton->IsSetForShift()) _wasInteractable = interactable;
 }
 
 void SetInteractableDuringTutorial::Restore() {
     TutorialHandler::OnTutorialEnd.Unsubscribe(this);
     _linkedButton->OnInteractableChanged.Unsubscribe(this);
     _linkedButton->SetInteractable(_wasInteractable);
+    // A shift that is under way gives the button back the state that it had when the shift began, in the tutorial.
+    if (Shift::IsShifting()) _restoring = StartRoutine(RestoreAfterShift());
+}
+
+Routine SetInteractableDuringTutorial::RestoreAfterShift() {
+    co_await Until([] { return !Shift::IsShifting(); });
+    if (_linkedButton->IsInteractable() == _isInteractable) _linkedButton->SetInteractable(_wasInteractable);
 }
 
 void ActivateFlipFlopTutorial::Describe(Fields<ActivateFlipFlopTutorial>& fields) {

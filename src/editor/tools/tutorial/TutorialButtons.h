@@ -47,12 +47,17 @@ private:
     void OnCreate() override { _linkedButton = RequireComponent<UIButton>(); }
     void OnStart() override;
     void Force();
+    void Hear(bool interactable);
     void Restore();
+    Routine RestoreAfterShift();
 
     bool _isInteractable = false;
 
     Ref<UIButton> _linkedButton;
     bool _wasInteractable = true;
+    /// What the button was last set to while the tutorial ran.
+    bool _heard = false;
+    RoutineHandle _restoring;
 };
 
 /// Puts the `FlipFlopButton` of its object into a known state when the first tutorial starts.
