@@ -39,7 +39,10 @@ void WarnUnknown(EDropdownOptions option) {
 
 std::optional<int> CurrentResolutionIndex() {
     const std::vector<Vec2i> resolutions = Options::GetUniqueResolutions();
-    const auto found = std::ranges::find(resolutions, Display::Resolution());
+    // A maximised window, or one that covers the screen without being alone on it, has the desktop's resolution.
+    const EWindowMode mode = Display::WindowMode();
+    const bool isDesktop = mode == EWindowMode::MaximisedWindow || mode == EWindowMode::FullScreenWindow;
+    const auto found = std::ranges::find(resolutions, isDesktop ? Display::DesktopResolution() : Display::Resolution());
     if (found == resolutions.end()) return std::nullopt;
     return static_cast<int>(found - resolutions.begin());
 }
@@ -55,6 +58,8 @@ void Options::LoadAndApplyOptions() {
     SetVsync(SaveData::GetBool(EToggleOptions::Vsync));
     SetResolutionAndWindowMode(SaveData::GetInt(EDropdownOptions::Resolution),
                                SaveData::GetInt(EDropdownOptions::WindowMode));
+    Display::OnWindowChanged().Unsubscribe(&StoreDisplayInEffect);
+    Display::OnWindowChanged().Subscribe(&StoreDisplayInEffect);
     if (const auto serializer = MapSerializer::Instance(); serializer && !serializer->Initialized()) {
         serializer->ApplyStoredAutoSave();
     }
@@ -148,6 +153,18 @@ void Options::DropdownReset(EDropdownOptions option) {
         case EDropdownOptions::WindowMode: return SaveData::SetInt(option, static_cast<int>(Display::WindowMode()));
     }
     WarnUnknown(option);
+}
+
+void Options::StoreDisplayInEffect() {
+    // What was asked for may not be what the system granted, and what is stored is what the next start asks for.
+    const std::optional<int> resolution = CurrentResolutionIndex();
+    if (const auto stored = SaveData::TryGetInt(EDropdownOptions::Resolution); stored && resolution != stored) {
+        DropdownReset(EDropdownOptions::Resolution);
+    }
+    const int mode = static_cast<int>(Display::WindowMode());
+    if (const auto stored = SaveData::TryGetInt(EDropdownOptions::WindowMode); stored && mode != stored) {
+        DropdownReset(EDropdownOptions::WindowMode);
+    }
 }
 
 void Options::SetLanguage(int index) {
