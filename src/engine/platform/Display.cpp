@@ -19,21 +19,28 @@ constexpr int HIGHEST_FRAME_RATE = 250;
 
 /// How long the system may take to grant a mode that it offers.
 constexpr std::chrono::milliseconds SETTLING_TIME{1500};
+/// How long a window must keep its place and frame to be taken as settled.
+constexpr std::chrono::milliseconds STABLE_TIME{200};
 
 WindowArea AreaOf(const SDL_Rect& rect) {
     return {{rect.x, rect.y}, {rect.w, rect.h}};
 }
 
-/// The room that the desktop leaves to windows on that display; empty where there is no screen.
-WindowArea UsableBounds(int display) {
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return {};
-    return AreaOf(bounds);
-}
-
 bool IsDriver(std::string_view name) {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && driver == name;
+}
+
+/// Drivers that draw into memory make up a screen that nothing shows, and that does not bound the window.
+bool HasScreen() {
+    return !IsDriver("offscreen") && !IsDriver("dummy");
+}
+
+/// The room that the desktop leaves to windows on that display; empty where there is no screen.
+WindowArea UsableBounds(int display) {
+    SDL_Rect bounds{};
+    if (!HasScreen() || SDL_GetDisplayUsableBounds(display, &bounds) != 0) return {};
+    return AreaOf(bounds);
 }
 
 /// SDL falls back on drivers that show nothing, where a player would wait for ever.
@@ -60,9 +67,14 @@ WindowArea FitWindow(Vec2i asked, const WindowArea& area, const WindowFrame& fra
     asked = glm::max(asked, 1);
     if (area.size.x <= 0 || area.size.y <= 0) return {area.position, asked};
     const Vec2i frameSize(frame.left + frame.right, frame.top + frame.bottom);
-    const Vec2 room = glm::max(area.size - frameSize, 1);
-    const float scale = std::min({1.0f, room.x / static_cast<float>(asked.x), room.y / static_cast<float>(asked.y)});
-    const Vec2i size = glm::max(Vec2i(glm::floor(Vec2(asked) * scale)), 1);
+    const Vec2i room = glm::max(area.size - frameSize, 1);
+    // In whole numbers, so that the side that limits the window fills the room exactly.
+    const auto along = [&](int side, int length, int towards) {
+        return static_cast<int>(std::max<std::int64_t>(1, std::int64_t(length) * towards / side));
+    };
+    Vec2i size = asked;
+    if (size.x > room.x) size = {room.x, along(asked.x, asked.y, room.x)};
+    if (size.y > room.y) size = {along(asked.y, asked.x, room.y), room.y};
     return {area.position + glm::max(area.size - size - frameSize, 0) / 2 + Vec2i(frame.left, frame.top), size};
 }
 
@@ -167,7 +179,7 @@ void Display::SetResolution(Vec2i resolution, EWindowMode mode) {
 }
 
 bool Display::OffersWindowStates() const {
-    if (IsDriver("offscreen") || IsDriver("dummy")) return false;
+    if (!HasScreen()) return false;
     return !IsDriver("x11") || x11::HasWindowManager(Window());
 }
 
@@ -177,7 +189,7 @@ WindowArea Display::UsableArea() const {
 
 WindowArea Display::DesktopArea() const {
     SDL_Rect bounds{};
-    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Window()), 0), &bounds) != 0) return {};
+    if (!HasScreen() || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Window()), 0), &bounds) != 0) return {};
     return AreaOf(bounds);
 }
 
@@ -244,17 +256,23 @@ void Display::Settle() {
         const Clock::time_point now = Clock::now();
         if (!request.deadline) request.deadline = now + SETTLING_TIME;
         const bool isLate = now >= *request.deadline;
+        const WindowArea real = RealArea();
+        const std::optional<WindowFrame> frame = Frame();
+        // A window manager may place a window, and then frame it, and then move it again.
+        if (real != request.lastArea || !frame || frame != request.lastFrame) request.stableSince = now;
+        request.lastArea = real;
+        request.lastFrame = frame;
+        const bool isStable = now - request.stableSince >= STABLE_TIME;
         const bool isFullScreen =
             request.mode == EWindowMode::ExclusiveFullScreen || request.mode == EWindowMode::FullScreenWindow;
-        if (isFullScreen && RealArea() != DesktopArea()) {
+        if (isFullScreen && real != DesktopArea()) {
             if (!isLate) return;
             // SDL takes the size of the screen as the window's from the moment it asks, granted or not.
-            const WindowArea real = RealArea();
             SDL_SetWindowFullscreen(Window(), 0);
             SDL_SetWindowSize(Window(), real.size.x, real.size.y);
             LogWarning("The system did not make the window full screen");
             StandIn(request.mode);
-        } else if (!isFullScreen && !Frame() && !isLate) {
+        } else if (!isStable && !isLate) {
             return;
         }
     }

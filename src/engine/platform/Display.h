@@ -21,6 +21,8 @@ struct WindowFrame {
     int left = 0;
     int bottom = 0;
     int right = 0;
+
+    bool operator==(const WindowFrame&) const = default;
 };
 
 /// The largest window of the shape asked, and no larger, that fits with its frame into the area, centred there. An
@@ -99,6 +101,9 @@ private:
         bool awaitsSystem = false;
         /// From the first frame on which the window is shown.
         std::optional<std::chrono::steady_clock::time_point> deadline;
+        WindowArea lastArea;
+        std::optional<WindowFrame> lastFrame;
+        std::chrono::steady_clock::time_point stableSince;
     };
 
     /// Whether the system makes windows full screen and maximised, rather than the game.

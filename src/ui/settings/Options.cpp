@@ -58,6 +58,8 @@ void Options::LoadAndApplyOptions() {
     SetVsync(SaveData::GetBool(EToggleOptions::Vsync));
     SetResolutionAndWindowMode(SaveData::GetInt(EDropdownOptions::Resolution),
                                SaveData::GetInt(EDropdownOptions::WindowMode));
+    // A stored choice may name a size that this display does not offer, or a mode that it cannot give.
+    StoreDisplayInEffect();
     Display::OnWindowChanged().Unsubscribe(&StoreDisplayInEffect);
     Display::OnWindowChanged().Subscribe(&StoreDisplayInEffect);
     if (const auto serializer = MapSerializer::Instance(); serializer && !serializer->Initialized()) {
