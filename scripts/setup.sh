@@ -10,7 +10,7 @@ packages=(
     librsvg2-dev libpugixml-dev libdeflate-dev abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base flite
     fonts-quicksand fonts-dejavu-core fonts-droid-fallback
     libgl1 libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri ca-certificates xdg-utils
-    libgtest-dev libgmock-dev libpng-dev libbenchmark-dev locales xvfb xdotool
+    libgtest-dev libgmock-dev libpng-dev libbenchmark-dev locales xvfb xdotool x11-utils openbox
 )
 
 if ! command -v apt-get >/dev/null; then
