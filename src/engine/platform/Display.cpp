@@ -45,9 +45,8 @@ WindowArea UsableBounds(int display) {
 
 /// SDL falls back on drivers that show nothing, where a player would wait for ever.
 bool IsInvisibleByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver == "offscreen" || driver == "dummy") && (!requested || !*requested);
+    return !HasScreen() && (!requested || !*requested);
 }
 
 }  // namespace
@@ -80,8 +79,9 @@ WindowArea FitWindow(Vec2i asked, const WindowArea& area, const WindowFrame& fra
 
 Display::Display(const std::string& title, Vec2i size) {
     // The frame is not known before the window is shown; the first frames move the window in if it must.
-    const WindowArea placed = FitWindow(size, UsableBounds(0), {});
-    const bool isPlaced = placed.size != size || UsableBounds(0).size != Vec2i();
+    const WindowArea usable = UsableBounds(0);
+    const WindowArea placed = FitWindow(size, usable, {});
+    const bool isPlaced = usable.size != Vec2i();
     _window.reset(SDL_CreateWindow(title.c_str(), isPlaced ? placed.position.x : SDL_WINDOWPOS_CENTERED,
                                    isPlaced ? placed.position.y : SDL_WINDOWPOS_CENTERED, placed.size.x, placed.size.y,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -153,12 +153,11 @@ void Display::SetResolution(Vec2i resolution, EWindowMode mode) {
     SDL_SetWindowPosition(window, isPlaced ? placed.position.x : centred, isPlaced ? placed.position.y : centred);
 
     const bool isOffered = display.OffersWindowStates();
-    if (mode == EWindowMode::Windowed) {
-    } else if (!isOffered) {
+    if (mode != EWindowMode::Windowed && !isOffered) {
         display.StandIn(mode);
     } else if (mode == EWindowMode::MaximisedWindow) {
         SDL_MaximizeWindow(window);
-    } else {
+    } else if (mode != EWindowMode::Windowed) {
         if (mode == EWindowMode::ExclusiveFullScreen) {
             // The display mode nearest to the size asked, rather than to the window that fits on the screen.
             SDL_DisplayMode wanted{.w = resolution.x, .h = resolution.y};
@@ -272,7 +271,7 @@ void Display::Settle() {
             SDL_SetWindowSize(Window(), real.size.x, real.size.y);
             LogWarning("The system did not make the window full screen");
             StandIn(request.mode);
-        } else if (!isStable && !isLate) {
+        } else if (!isFullScreen && !isStable && !isLate) {
             return;
         }
     }
