@@ -71,11 +71,8 @@ protected:
         setenv("SDL_VIDEODRIVER", "x11", true);
         if (withWindowManager) {
             _windowManager.emplace(std::vector<std::string>{"openbox"});
-            ASSERT_TRUE(WaitFor([] {
-                return std::system(
-                           "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
-                           "grep -q 'window id'") == 0;
-            }));
+            // It says where windows may go once it has started.
+            ASSERT_TRUE(WaitFor([] { return std::system("xprop -root _NET_WORKAREA 2>/dev/null | grep -q =") == 0; }));
         }
         _display.emplace("Test", Vec2i(1280, 720));
         SDL_ShowWindow(_display->Window());
@@ -113,6 +110,18 @@ protected:
     /// Where the X server has the window: what is seen, whatever SDL believes.
     WindowArea Seen() const { return *x11::AreaOf(_display->Window()); }
 
+    void Ask(Vec2i resolution, EWindowMode mode) {
+        Display::SetResolution(resolution, mode);
+        Settle();
+    }
+
+    /// The game draws for the window that is seen.
+    void ExpectSeen(const WindowArea& area, EWindowMode mode) const {
+        EXPECT_EQ(Seen(), area);
+        EXPECT_EQ(Display::Size(), area.size);
+        EXPECT_EQ(Display::WindowMode(), mode);
+    }
+
     static void NoteChange() { changed = true; }
 
     static inline bool changed = false;
@@ -124,27 +133,16 @@ protected:
 TEST_F(RealScreen, WithoutAWindowManagerTheWindowFitsAndEveryModeCoversWhatItShould) {
     Open({1024, 768}, false);
     if (HasFatalFailure() || IsSkipped()) return;
-    EXPECT_EQ(Seen(), (WindowArea{{0, 96}, {1024, 576}}));
-    EXPECT_EQ(Display::Size(), Vec2i(1024, 576));
-
+    ExpectSeen({{0, 96}, {1024, 576}}, EWindowMode::Windowed);
     for (const EWindowMode mode : {EWindowMode::FullScreenWindow, EWindowMode::ExclusiveFullScreen}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        Display::SetResolution({1280, 720}, mode);
-        Settle();
-        EXPECT_EQ(Seen(), (WindowArea{{0, 0}, {1024, 768}}));
-        EXPECT_EQ(Display::Size(), Vec2i(1024, 768));
-        EXPECT_EQ(Display::WindowMode(), mode);
-
-        Display::SetResolution({800, 600}, EWindowMode::Windowed);
-        Settle();
-        EXPECT_EQ(Seen(), (WindowArea{{112, 84}, {800, 600}}));
-        EXPECT_EQ(Display::Size(), Vec2i(800, 600));
-        EXPECT_EQ(Display::WindowMode(), EWindowMode::Windowed);
+        Ask({1280, 720}, mode);
+        ExpectSeen({{0, 0}, {1024, 768}}, mode);
+        Ask({800, 600}, EWindowMode::Windowed);
+        ExpectSeen({{112, 84}, {800, 600}}, EWindowMode::Windowed);
     }
-    Display::SetResolution({800, 600}, EWindowMode::MaximisedWindow);
-    Settle();
-    EXPECT_EQ(Seen(), (WindowArea{{0, 0}, {1024, 768}}));
-    EXPECT_EQ(Display::WindowMode(), EWindowMode::MaximisedWindow);
+    Ask({800, 600}, EWindowMode::MaximisedWindow);
+    ExpectSeen({{0, 0}, {1024, 768}}, EWindowMode::MaximisedWindow);
 }
 
 TEST_F(RealScreen, UnderAWindowManagerTheFramedWindowStaysOnTheScreen) {
@@ -159,15 +157,9 @@ TEST_F(RealScreen, UnderAWindowManagerTheFramedWindowStaysOnTheScreen) {
     };
     EXPECT_TRUE(isFrameOnScreen());
     EXPECT_EQ(Display::Size(), Seen().size);
-
-    Display::SetResolution({1024, 768}, EWindowMode::FullScreenWindow);
-    Settle();
-    EXPECT_EQ(Seen(), (WindowArea{{0, 0}, {1024, 768}}));
-    EXPECT_EQ(Display::Size(), Vec2i(1024, 768));
-    EXPECT_EQ(Display::WindowMode(), EWindowMode::FullScreenWindow);
-
-    Display::SetResolution({1024, 768}, EWindowMode::Windowed);
-    Settle();
+    Ask({1024, 768}, EWindowMode::FullScreenWindow);
+    ExpectSeen({{0, 0}, {1024, 768}}, EWindowMode::FullScreenWindow);
+    Ask({1024, 768}, EWindowMode::Windowed);
     EXPECT_TRUE(isFrameOnScreen());
     EXPECT_EQ(Display::Size(), Seen().size);
     EXPECT_EQ(Display::WindowMode(), EWindowMode::Windowed);
