@@ -12,6 +12,11 @@
 
 extern char** environ;
 
+/// SDL's video on X starts the system's message bus library, which keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace velmora {
 namespace {
 
