@@ -39,7 +39,7 @@ void WarnUnknown(EDropdownOptions option) {
 
 std::optional<int> CurrentResolutionIndex() {
     const std::vector<Vec2i> resolutions = Options::GetUniqueResolutions();
-    // A maximised window, or one that covers the screen without being alone on it, has the desktop's resolution.
+    // A maximised window and a borderless one over the whole screen have the desktop's resolution, whatever their size.
     const EWindowMode mode = Display::WindowMode();
     const bool isDesktop = mode == EWindowMode::MaximisedWindow || mode == EWindowMode::FullScreenWindow;
     const auto found = std::ranges::find(resolutions, isDesktop ? Display::DesktopResolution() : Display::Resolution());
