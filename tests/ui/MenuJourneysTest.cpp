@@ -179,6 +179,50 @@ TEST(Settings, AResolutionIndexCountsEveryModeOfTheDisplay) {
     }
 }
 
+std::string Shown(std::string_view dropdown) {
+    const Dropdown& shown = The<Dropdown>(dropdown);
+    return shown.OptionText(shown.Value());
+}
+
+TEST(Settings, ShowTheWindowInUseAndKeepItWholeWhateverModeTheSystemRefuses) {
+    // A window that is none of the display's sizes, as one that the system has made smaller, or that the player has
+    // resized. This display has no screen to cover and no window manager, so it grants no mode but a window.
+    static constexpr Vec2i IN_USE{1100, 700};
+    Installation machine;
+    machine.Play([](Journey& game) {
+        Display::SetResolution(IN_USE, EWindowMode::Windowed);
+        game.Step();
+        Click(game, "Settings");
+        Click(game, "Display Tab");
+        EXPECT_EQ(Shown("Resolution/Dropdown"), "1100 x 700");
+        EXPECT_EQ(Shown("Window Mode/Dropdown"), "Window");
+        for (const char* mode : {"Borderless window", "Full screen", "Maximised window"}) {
+            SCOPED_TRACE(mode);
+            Choose(game, "Window Mode/Dropdown", mode);
+            Click(game, "Apply");
+            EXPECT_EQ(Display::Size(), IN_USE);
+            EXPECT_EQ(Display::WindowMode(), EWindowMode::Windowed);
+            EXPECT_EQ(Shown("Window Mode/Dropdown"), "Window");
+            EXPECT_EQ(Shown("Resolution/Dropdown"), "1100 x 700");
+            for (const char* button : {"Apply", "Cancel"}) {
+                EXPECT_TRUE(Box({}, IN_USE).Contains(The<Rect>(button).ScreenBounds())) << button;
+            }
+        }
+        game.Screenshot("window-settings-mode-refused");
+        EXPECT_EQ(SaveData::GetInt(EDropdownOptions::WindowMode), static_cast<int>(EWindowMode::Windowed));
+        Click(game, "Cancel");
+        EXPECT_EQ(TopWindow(), "");
+    });
+    machine.Play([](Journey& game) {
+        EXPECT_EQ(Display::WindowMode(), EWindowMode::Windowed);
+        EXPECT_EQ(Display::Size(), Vec2i(1280, 720));
+        Click(game, "Settings");
+        Click(game, "Display Tab");
+        EXPECT_EQ(Shown("Window Mode/Dropdown"), "Window");
+        EXPECT_EQ(Shown("Resolution/Dropdown"), "1280 x 720");
+    });
+}
+
 TEST(Tooltip, OfAButtonAtTheEdgeShowsWhollyOnScreenAfterAQuickReturn) {
     Play([](Journey& game) {
         const Vec2i size{1280, 720};

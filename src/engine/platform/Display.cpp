@@ -17,11 +17,36 @@ constexpr int OUT_OF_SIGHT_FRAME_RATE = 10;
 // Some drivers ignore the request to wait for the display.
 constexpr int HIGHEST_FRAME_RATE = 250;
 
+/// How long the system may take to grant a mode that it offers.
+constexpr std::chrono::milliseconds SETTLING_TIME{1500};
+/// How long a window must keep its place and frame to be taken as settled.
+constexpr std::chrono::milliseconds STABLE_TIME{200};
+
+WindowArea AreaOf(const SDL_Rect& rect) {
+    return {{rect.x, rect.y}, {rect.w, rect.h}};
+}
+
+bool IsDriver(std::string_view name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver == name;
+}
+
+/// Drivers that draw into memory make up a screen that nothing shows, and that does not bound the window.
+bool HasScreen() {
+    return !IsDriver("offscreen") && !IsDriver("dummy");
+}
+
+/// The room that the desktop leaves to windows on that display; empty where there is no screen.
+WindowArea UsableBounds(int display) {
+    SDL_Rect bounds{};
+    if (!HasScreen() || SDL_GetDisplayUsableBounds(display, &bounds) != 0) return {};
+    return AreaOf(bounds);
+}
+
 /// SDL falls back on drivers that show nothing, where a player would wait for ever.
 bool IsInvisibleByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver == "offscreen" || driver == "dummy") && (!requested || !*requested);
+    return !HasScreen() && (!requested || !*requested);
 }
 
 }  // namespace
@@ -37,13 +62,35 @@ Display::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(const std::string& title, Vec2i size)
-    : _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+WindowArea FitWindow(Vec2i asked, const WindowArea& area, const WindowFrame& frame) {
+    asked = glm::max(asked, 1);
+    if (area.size.x <= 0 || area.size.y <= 0) return {area.position, asked};
+    const Vec2i frameSize(frame.left + frame.right, frame.top + frame.bottom);
+    const Vec2i room = glm::max(area.size - frameSize, 1);
+    // In whole numbers, so that the side that limits the window fills the room exactly.
+    const auto along = [&](int side, int length, int towards) {
+        return static_cast<int>(std::max<std::int64_t>(1, std::int64_t(length) * towards / side));
+    };
+    Vec2i size = asked;
+    if (size.x > room.x) size = {room.x, along(asked.x, asked.y, room.x)};
+    if (size.y > room.y) size = {along(asked.y, asked.x, room.y), room.y};
+    return {area.position + glm::max(area.size - size - frameSize, 0) / 2 + Vec2i(frame.left, frame.top), size};
+}
+
+Display::Display(const std::string& title, Vec2i size) {
+    // The frame is not known before the window is shown; the first frames move the window in if it must.
+    const WindowArea usable = UsableBounds(0);
+    const WindowArea placed = FitWindow(size, usable, {});
+    const bool isPlaced = usable.size != Vec2i();
+    _window.reset(SDL_CreateWindow(title.c_str(), isPlaced ? placed.position.x : SDL_WINDOWPOS_CENTERED,
+                                   isPlaced ? placed.position.y : SDL_WINDOWPOS_CENTERED, placed.size.x, placed.size.y,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) ThrowSdlError("The window could not be opened");
-    const Vec2i smallest = glm::min(size, SMALLEST_WINDOW);
+    const Vec2i smallest = glm::min(placed.size, SMALLEST_WINDOW);
     SDL_SetWindowMinimumSize(Window(), smallest.x, smallest.y);
-    RefreshSize();
+    _request = Request{.mode = EWindowMode::Windowed, .awaitsSystem = OffersWindowStates()};
+    ReadSize();
+    _announcedResolution = _resolution;
 }
 
 bool Display::IsOutOfSight() {
@@ -69,10 +116,19 @@ std::vector<Vec2i> Display::Resolutions() {
         if (isUsable) sizes.push_back(size);
     }
     if (sizes.empty()) sizes.assign(std::begin(COMMON_RESOLUTIONS), std::end(COMMON_RESOLUTIONS));
+    // A window may have any size, and the one that it has is one that the display offers.
+    if (WindowMode() == EWindowMode::Windowed && std::ranges::find(sizes, Resolution()) == sizes.end()) {
+        sizes.push_back(Resolution());
+    }
     return sizes;
 }
 
+Vec2i Display::DesktopResolution() {
+    return Get().DesktopArea().size;
+}
+
 EWindowMode Display::WindowMode() {
+    if (Get()._standIn) return *Get()._standIn;
     const Uint32 flags = SDL_GetWindowFlags(Get().Window());
     if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) return EWindowMode::FullScreenWindow;
     if (flags & SDL_WINDOW_FULLSCREEN) return EWindowMode::ExclusiveFullScreen;
@@ -81,22 +137,146 @@ EWindowMode Display::WindowMode() {
 
 void Display::SetResolution(Vec2i resolution, EWindowMode mode) {
     if (resolution == Resolution() && mode == WindowMode()) return;
-    SDL_Window* window = Get().Window();
+    Display& display = Get();
+    SDL_Window* window = display.Window();
+    // A full-screen window has no frame, but the window that it was had one, and will have it again.
+    const WindowFrame frame =
+        WindowMode() == EWindowMode::Windowed ? display.Frame().value_or(display._lastFrame) : display._lastFrame;
+    display.EndStandIn();
     SDL_SetWindowFullscreen(window, 0);
     SDL_RestoreWindow(window);
-    // Exclusive full screen takes the display mode that is closest to the window's size.
-    SDL_SetWindowSize(window, resolution.x, resolution.y);
+    const WindowArea usable = display.UsableArea();
+    const WindowArea placed = FitWindow(resolution, usable, frame);
+    SDL_SetWindowSize(window, placed.size.x, placed.size.y);
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window), 0));
-    SDL_SetWindowPosition(window, centred, centred);
+    const bool isPlaced = usable.size != Vec2i();
+    SDL_SetWindowPosition(window, isPlaced ? placed.position.x : centred, isPlaced ? placed.position.y : centred);
 
-    if (mode == EWindowMode::MaximisedWindow) {
+    const bool isOffered = display.OffersWindowStates();
+    if (mode != EWindowMode::Windowed && !isOffered) {
+        display.StandIn(mode);
+    } else if (mode == EWindowMode::MaximisedWindow) {
         SDL_MaximizeWindow(window);
     } else if (mode != EWindowMode::Windowed) {
+        if (mode == EWindowMode::ExclusiveFullScreen) {
+            // The display mode nearest to the size asked, rather than to the window that fits on the screen.
+            SDL_DisplayMode wanted{.w = resolution.x, .h = resolution.y};
+            SDL_DisplayMode closest{};
+            if (SDL_GetClosestDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &wanted, &closest)) {
+                SDL_SetWindowDisplayMode(window, &closest);
+            }
+        }
         const Uint32 flags =
             mode == EWindowMode::FullScreenWindow ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
-        if (SDL_SetWindowFullscreen(window, flags) != 0) LogWarning("Full screen is not available: {}", SDL_GetError());
+        if (SDL_SetWindowFullscreen(window, flags) != 0) {
+            LogWarning("Full screen is not available: {}", SDL_GetError());
+            display.StandIn(mode);
+        }
     }
-    Get().RefreshSize();
+    display._request = Request{.mode = mode, .awaitsSystem = isOffered && !display._standIn};
+    display.ReadSize();
+}
+
+bool Display::OffersWindowStates() const {
+    if (!HasScreen()) return false;
+    return !IsDriver("x11") || x11::HasWindowManager(Window());
+}
+
+WindowArea Display::UsableArea() const {
+    return UsableBounds(std::max(SDL_GetWindowDisplayIndex(Window()), 0));
+}
+
+WindowArea Display::DesktopArea() const {
+    SDL_Rect bounds{};
+    if (!HasScreen() || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Window()), 0), &bounds) != 0) return {};
+    return AreaOf(bounds);
+}
+
+std::optional<WindowFrame> Display::Frame() const {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(Window(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
+}
+
+WindowArea Display::RealArea() const {
+    if (const std::optional<WindowArea> area = x11::AreaOf(Window())) return *area;
+    WindowArea area;
+    SDL_GetWindowPosition(Window(), &area.position.x, &area.position.y);
+    SDL_GetWindowSize(Window(), &area.size.x, &area.size.y);
+    return area;
+}
+
+bool Display::IsShown() const {
+    return SDL_GetWindowFlags(Window()) & SDL_WINDOW_SHOWN;
+}
+
+void Display::StandIn(EWindowMode mode) {
+    const bool isMaximised = mode == EWindowMode::MaximisedWindow;
+    const WindowArea area = isMaximised ? UsableArea() : DesktopArea();
+    // With nothing to cover, the window stays a window.
+    if (area.size.x <= 0 || area.size.y <= 0) return;
+    const WindowFrame frame = isMaximised ? Frame().value_or(WindowFrame{}) : WindowFrame{};
+    if (!isMaximised) SDL_SetWindowBordered(Window(), SDL_FALSE);
+    const Vec2i size = glm::max(area.size - Vec2i(frame.left + frame.right, frame.top + frame.bottom), 1);
+    SDL_SetWindowPosition(Window(), area.position.x + frame.left, area.position.y + frame.top);
+    SDL_SetWindowSize(Window(), size.x, size.y);
+    _standIn = mode;
+}
+
+void Display::EndStandIn() {
+    if (!std::exchange(_standIn, std::nullopt)) return;
+    SDL_SetWindowBordered(Window(), SDL_TRUE);
+}
+
+void Display::KeepFrameOnScreen() {
+    if (WindowMode() != EWindowMode::Windowed) return;
+    const std::optional<WindowFrame> frame = Frame();
+    if (frame) _lastFrame = *frame;
+    const WindowArea usable = UsableArea();
+    if (usable.size == Vec2i()) return;
+    const WindowFrame sides = frame.value_or(WindowFrame{});
+    const WindowArea real = RealArea();
+    const Vec2i start = real.position - Vec2i(sides.left, sides.top);
+    const Vec2i end = real.position + real.size + Vec2i(sides.right, sides.bottom);
+    const bool isInside = glm::all(glm::greaterThanEqual(start, usable.position)) &&
+                          glm::all(glm::lessThanEqual(end, usable.position + usable.size));
+    if (isInside) return;
+    const WindowArea placed = FitWindow(real.size, usable, sides);
+    SDL_SetWindowSize(Window(), placed.size.x, placed.size.y);
+    SDL_SetWindowPosition(Window(), placed.position.x, placed.position.y);
+}
+
+void Display::Settle() {
+    Request& request = *_request;
+    if (request.awaitsSystem) {
+        // The system looks after a window only once it is shown.
+        if (!IsShown()) return;
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point now = Clock::now();
+        if (!request.deadline) request.deadline = now + SETTLING_TIME;
+        const bool isLate = now >= *request.deadline;
+        const WindowArea real = RealArea();
+        const std::optional<WindowFrame> frame = Frame();
+        // A window manager may place a window, and then frame it, and then move it again.
+        if (real != request.lastArea || !frame || frame != request.lastFrame) request.stableSince = now;
+        request.lastArea = real;
+        request.lastFrame = frame;
+        const bool isStable = now - request.stableSince >= STABLE_TIME;
+        const bool isFullScreen =
+            request.mode == EWindowMode::ExclusiveFullScreen || request.mode == EWindowMode::FullScreenWindow;
+        if (isFullScreen && real != DesktopArea()) {
+            if (!isLate) return;
+            // SDL takes the size of the screen as the window's from the moment it asks, granted or not.
+            SDL_SetWindowFullscreen(Window(), 0);
+            SDL_SetWindowSize(Window(), real.size.x, real.size.y);
+            LogWarning("The system did not make the window full screen");
+            StandIn(request.mode);
+        } else if (!isFullScreen && !isStable && !isLate) {
+            return;
+        }
+    }
+    KeepFrameOnScreen();
+    _request.reset();
 }
 
 bool Display::IsScreenSleepAllowed() {
@@ -138,6 +318,18 @@ Vec2 Display::ScreenToWindow(Vec2 screenPosition) {
 }
 
 void Display::RefreshSize() {
+    const bool wasSettling = _request.has_value();
+    if (_request) Settle();
+    ReadSize();
+    if (_request) return;
+    const EWindowMode mode = WindowMode();
+    if (!wasSettling && _resolution == _announcedResolution && mode == _announcedMode) return;
+    _announcedResolution = _resolution;
+    _announcedMode = mode;
+    _onWindowChanged.Raise();
+}
+
+void Display::ReadSize() {
     SDL_GetWindowSize(Window(), &_resolution.x, &_resolution.y);
     SDL_GetWindowSizeInPixels(Window(), &_size.x, &_size.y);
     _resolution = glm::max(_resolution, 1);

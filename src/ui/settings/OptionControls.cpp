@@ -5,6 +5,7 @@
 #include "engine/gui/controls/Slider.h"
 #include "engine/gui/controls/Toggle.h"
 #include "engine/gui/graphics/Text.h"
+#include "engine/platform/Display.h"
 #include "ui/settings/Options.h"
 
 namespace velmora {
@@ -36,12 +37,23 @@ void UIDropdown::OnStart() {
     Options::DropdownInit(_dropdownOption, *_dropdown);
     ShowStoredValue();
     _dropdown->OnValueChanged.Subscribe(this, &UIDropdown::DropdownChanged);
+    if (_dropdownOption == EDropdownOptions::Resolution || _dropdownOption == EDropdownOptions::WindowMode) {
+        Display::OnWindowChanged().Subscribe(this, &UIDropdown::FollowWindow);
+    }
 }
 
-void UIDropdown::ShowStoredValue() {
+void UIDropdown::FollowWindow() {
+    // A choice that waits for Apply is what the row shows until then.
+    if (Options::HasBufferedActions()) return;
+    Options::DropdownInit(_dropdownOption, *_dropdown);
+    ShowStoredValue(EChange::Quiet);
+}
+
+void UIDropdown::ShowStoredValue(EChange change) {
     const std::optional<int> stored = SaveData::TryGetInt(_dropdownOption);
     const int index = stored && *stored < _dropdown->OptionCount() ? *stored : _defaultIndex;
-    if (index < _dropdown->OptionCount()) _dropdown->SetValue(index);
+    if (index >= _dropdown->OptionCount()) return;
+    change == EChange::Quiet ? _dropdown->SetValueQuietly(index) : _dropdown->SetValue(index);
 }
 
 void UIDropdown::DropdownChanged(int value) {

@@ -56,7 +56,12 @@ public:
 
 private:
     void OnStart() override;
-    void ShowStoredValue();
+    /// A quiet change is neither stored nor handed on.
+    enum class EChange { Heard, Quiet };
+
+    void ShowStoredValue(EChange change = EChange::Heard);
+    /// Shows what the window has become, whatever made it so.
+    void FollowWindow();
     void DropdownChanged(int value);
 
     EDropdownOptions _dropdownOption = EDropdownOptions::Language;

@@ -48,7 +48,10 @@ std::vector<Vec2i> Distinct(std::span<const Vec2i> resolutions) {
 
 std::optional<int> CurrentResolutionIndex() {
     const std::vector<Vec2i> resolutions = Options::GetUniqueResolutions();
-    const auto found = std::ranges::find(resolutions, Display::Resolution());
+    // A maximised window and a borderless one over the whole screen have the desktop's resolution, whatever their size.
+    const EWindowMode mode = Display::WindowMode();
+    const bool isDesktop = mode == EWindowMode::MaximisedWindow || mode == EWindowMode::FullScreenWindow;
+    const auto found = std::ranges::find(resolutions, isDesktop ? Display::DesktopResolution() : Display::Resolution());
     if (found == resolutions.end()) return std::nullopt;
     return static_cast<int>(found - resolutions.begin());
 }
@@ -64,6 +67,10 @@ void Options::LoadAndApplyOptions() {
     SetVsync(SaveData::GetBool(EToggleOptions::Vsync));
     SetResolutionAndWindowMode(SaveData::GetInt(EDropdownOptions::Resolution),
                                SaveData::GetInt(EDropdownOptions::WindowMode));
+    // A stored choice may name a size that this display does not offer, or a mode that it cannot give.
+    StoreDisplayInEffect();
+    Display::OnWindowChanged().Unsubscribe(&StoreDisplayInEffect);
+    Display::OnWindowChanged().Subscribe(&StoreDisplayInEffect);
     if (const auto serializer = MapSerializer::Instance(); serializer && !serializer->Initialized()) {
         serializer->ApplyStoredAutoSave();
     }
@@ -157,6 +164,18 @@ void Options::DropdownReset(EDropdownOptions option) {
         case EDropdownOptions::WindowMode: return SaveData::SetInt(option, static_cast<int>(Display::WindowMode()));
     }
     WarnUnknown(option);
+}
+
+void Options::StoreDisplayInEffect() {
+    // What was asked for may not be what the system granted, and what is stored is what the next start asks for.
+    const std::optional<int> resolution = CurrentResolutionIndex();
+    if (const auto stored = SaveData::TryGetInt(EDropdownOptions::Resolution); stored && resolution != stored) {
+        DropdownReset(EDropdownOptions::Resolution);
+    }
+    const int mode = static_cast<int>(Display::WindowMode());
+    if (const auto stored = SaveData::TryGetInt(EDropdownOptions::WindowMode); stored && mode != stored) {
+        DropdownReset(EDropdownOptions::WindowMode);
+    }
 }
 
 void Options::SetLanguage(int index) {

@@ -55,6 +55,9 @@ public:
     static std::vector<Vec2i> GetUniqueResolutions();
 
 private:
+    /// Once the window has changed, by a request or by the player.
+    static void StoreDisplayInEffect();
+
     static inline bool _isLoaded = false;
     static inline std::vector<std::function<void()>> _actionsWaitingForApply;
 };
