@@ -127,6 +127,20 @@ TEST(Character, PayloadsOfEveryAgeAreReadAndWhatIsUnknownIsLeftOut) {
             const Ref<Entity> character = ReadRecord(editor.game, "[A{4>0;-1;1%0}{9>" + read + "]");
             EXPECT_EQ(Get<AnimationSub>(character).Serialize(MAP), written) << read;
         }
+
+        // A shared clip that is one of the skeleton's walks stays the walk, even when it is one of its idles too.
+        const AssetRef<Rig> human = SkeletonDataAssetDatabase::Instance()->GetObjectByID(0);
+        const auto& byType = *SkeletonDataAssetToClipDatabase::Instance()->Objects.ValueOr(human);
+        AnimationClipDatabase& idles = *byType.GetObjectByID(EAnimationType::Idle);
+        AnimationClipDatabase& shared = *AnimationClipDatabase::Instance();
+        const AssetRef<MotionClip> march = byType.GetObjectByID(EAnimationType::Walk)->GetObjectByID(1);
+        idles.Objects.Set(9, march);
+        shared.Objects.Set(12, march);
+        const Ref<Entity> marcher = ReadRecord(editor.game, "[A{4>0;-1;1%0}{9>0;12;1;12}]");
+        idles.Objects.Remove(9);
+        shared.Objects.Remove(12);
+        EXPECT_EQ(Get<AnimationSub>(marcher).WalkAnimation->AssetName(), "march");
+        EXPECT_EQ(Get<AnimationSub>(marcher).IdleAnimation->AssetName(), "march");
     });
 }
 

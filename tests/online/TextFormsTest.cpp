@@ -38,6 +38,11 @@ TEST(TranslationRecord, ReadsWhatItWroteExceptAHintWithTheDivider) {
     for (const char* noRecord : {"", "\001\001", "Title\0011>Old", "Title\001 +2 >Old"}) {
         EXPECT_FALSE(read.Deserialize(noRecord)) << noRecord;
     }
+    // A key with two signs is a text, not a number.
+    for (const char* record : {"Title\001++2>Two", "Title\001+-2>Two", "Title\001-+2>Two"}) {
+        EXPECT_TRUE(read.Deserialize(record)) << record;
+        EXPECT_EQ(read.ObjectiveHints.size(), 1U) << record;
+    }
 }
 
 TEST(Replies, ThatAreMalformedOrNestedWithoutEndReadAsEmpty) {

@@ -219,8 +219,11 @@ void AnimationSub::SetOverrideClip(EAnimationType type, int id) {
 void AnimationSub::SetSharedClip(EAnimationType type, int id) {
     AssetRef<MotionClip>& clip = ClipFor(type);
     clip = AnimationClipDatabase::Instance()->Objects.ValueOr(id, clip);
+    // A clip of this skeleton's of that type stays, though it may be of another type as well; so does one that is of
+    // no type of this skeleton's.
     const auto byType = SkeletonDataAssetToClipDatabase::Instance()->Objects.ValueOr(SkeletonDataAsset());
-    const bool suitsType = clip && (!byType || byType->GetDatabaseType(clip).value_or(type) == type);
+    const bool suitsType =
+        clip && (Clips(type).GetIdByObject(clip) >= 0 || !byType || !byType->GetDatabaseType(clip).has_value());
     if (!suitsType && Clips(type).GetFirst()) clip = Clips(type).GetFirst();
 }
 

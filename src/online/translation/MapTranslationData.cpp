@@ -12,9 +12,8 @@ using namespace SerializationHelper;
 
 constexpr char HINT_DIVIDER = '>';
 
+/// White space around it and one sign in front are allowed, as for every whole number that the game reads.
 bool IsWholeNumber(std::string_view text) {
-    text = Trim(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
     return TryParseInt(text).has_value();
 }
 
