@@ -128,6 +128,8 @@ TEST_F(Accounts, OthersSeeNamesAndPublicDataButNoAddress) {
     Data(_ann, update, {{"Data", {{"ProfilePicture", "25"}}}, {"Permission", "Public"}});
     Data(_ann, update, {{"Data", {{"Diary", "dear"}}}});
     EXPECT_EQ(ErrorOf(_ann, update, {{"Data", {{"ProfilePicture", "1"}, {"Z", 2}}}, {"Permission", "Public"}}), 1000);
+    EXPECT_EQ(ErrorOf(_ann, update, {{"Data", {{std::string("Profile\0Picture", 15), "1"}}}, {"Permission", "Public"}}),
+              1000);
     EXPECT_EQ(Data(_bob, "/Client/GetUserData", ann)["Data"], R"({"ProfilePicture": {"Value": "25"}})"_json);
     EXPECT_EQ(Data(_ann, "/Client/GetUserData", ann)["Data"].size(), 2u);
 }
