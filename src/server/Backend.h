@@ -30,7 +30,7 @@ public:
     static Reply Refusal(const ApiError& error);
 
 private:
-    std::string _titleId;
+    Services _services;
     Database _database;
     Translations _translations;
 };

@@ -74,7 +74,8 @@ Reply AnswerPost(Backend& backend, const Request& request, const ContentReader& 
                                .body = std::move(*body),
                                .sessionTicket = request.get_header_value("X-Authorization"),
                                .entityToken = request.get_header_value("X-EntityToken"),
-                               .baseUrl = BaseUrlSeenBy(request, baseUrl)});
+                               .baseUrl = BaseUrlSeenBy(request, baseUrl),
+                               .clientAddress = request.remote_addr});
 }
 
 Reply AnswerPut(Backend& backend, const Request& request, const ContentReader& reader) {

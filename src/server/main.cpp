@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", VELMORA_VERSION);
     app.footer(
         "Environment: VELMORA_TITLE_ID, VELMORA_TRANSLATION_TOKEN, VELMORA_TRANSLATION_PASSPHRASE, "
-        "VELMORA_TRANSLATION_VECTOR");
+        "VELMORA_TRANSLATION_VECTOR, VELMORA_SESSION_SECONDS, VELMORA_LOCK_SECONDS");
     CLI11_PARSE(app, argc, argv);
 
     ServeUntilStopped(settings);
