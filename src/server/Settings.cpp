@@ -56,6 +56,7 @@ Settings Settings::FromEnvironment() {
     if (const std::string titleId = Variable("VELMORA_TITLE_ID"); !titleId.empty()) settings.titleId = titleId;
     ReadSeconds("VELMORA_SESSION_SECONDS", settings.sessionLifetime);
     ReadSeconds("VELMORA_LOCK_SECONDS", settings.lockTime);
+    ReadSeconds("VELMORA_REQUEST_SECONDS", settings.requestTime);
     return settings;
 }
 

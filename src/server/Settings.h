@@ -30,6 +30,9 @@ struct Settings {
     std::chrono::seconds sessionLifetime{86'400};
     /// How long a failed password login, or a request for a recovery mail, counts against its account and address.
     std::chrono::seconds lockTime{900};
+    /// How long a client has to send the head of its request, or to begin taking the reply. A body, and a reply, are
+    /// given more time by their size.
+    std::chrono::seconds requestTime{10};
 };
 
 }  // namespace velmora::server

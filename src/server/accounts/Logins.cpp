@@ -27,9 +27,7 @@ Json LogIn(const Call& call, const Player& player) {
 std::string AttemptedAccount(std::string_view name, const std::optional<std::string>& playerId) {
     if (playerId) return "player " + *playerId;
     // Names are looked up regardless of the case of their letters.
-    std::string folded(name);
-    std::ranges::transform(folded, folded.begin(), [](unsigned char c) { return std::tolower(c); });
-    return "name " + folded;
+    return "name " + FoldCase(name);
 }
 
 Json LogInWithPassword(const Call& call, std::string_view name, const std::optional<std::string>& playerId) {

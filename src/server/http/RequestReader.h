@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "server/http/Request.h"
+
+namespace velmora::server {
+
+/// Reads one request from the bytes of a connection, as they come, and checks its head before its body arrives.
+class RequestReader {
+public:
+    enum class EState { Head, Body, Complete, Refused };
+
+    /// Bodies larger than this are refused before they are sent.
+    static constexpr std::size_t MAX_BODY_BYTES = 32 << 20;
+    /// A PUT keeps its whole body; other methods keep this much.
+    static constexpr std::size_t MAX_KEPT_BYTES = 256 << 10;
+    static constexpr std::size_t MAX_HEAD_BYTES = 8 << 10;
+
+    /// Takes what arrived, and returns how much of it belongs to the request; the rest is ignored.
+    std::size_t Take(std::string_view bytes);
+
+    EState State() const { return _state; }
+    /// The status with which to refuse the request.
+    int Refusal() const { return _refusal; }
+    /// Whether the client waits to be told that it may send the body.
+    bool ExpectsContinue() const { return _expectsContinue; }
+    std::size_t BodyBytesReceived() const { return _received; }
+    /// Once it is complete.
+    HttpRequest TakeRequest() { return std::move(_request); }
+
+private:
+    void ReadHead(std::string_view head);
+    void Refuse(int status);
+
+    EState _state = EState::Head;
+    int _refusal = 0;
+    bool _expectsContinue = false;
+    std::string _head;
+    std::size_t _bodyLength = 0;
+    std::size_t _received = 0;
+    std::size_t _kept = 0;
+    HttpRequest _request;
+};
+
+}  // namespace velmora::server
