@@ -193,7 +193,11 @@ TEST_F(SlowClients, HeadsThatNoRouteCouldUseAreRefusedByTheirStatus) {
         {"GET /files/none HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n", 400},
         {"GET /files/none HTTP/1.1\r\nHost: x\r\n folded\r\n\r\n", 400},
         {"GET /files/none HTTP/1.1\r\nX-Long: " + std::string(9000, 'x') + "\r\n\r\n", 431},
-        {login + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 411},
+        {login + "Transfer-Encoding: gzip\r\n\r\n", 501},
+        {login + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+        {login + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n", 400},
+        {login + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}x\r\n0\r\n\r\n", 400},
+        {login + "Transfer-Encoding: chunked\r\n\r\n8000000\r\n", 413},
         {login + "Content-Length: 99999999999\r\n\r\n", 413},
         {login + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
         {login + "Content-Length: -2\r\n\r\n{}", 400},
@@ -206,6 +210,20 @@ TEST_F(SlowClients, HeadsThatNoRouteCouldUseAreRefusedByTheirStatus) {
         send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         EXPECT_THAT(ReplyTo(socket), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status))) << request.substr(0, 80);
     }
+}
+
+TEST_F(SlowClients, ABodyMayComeInChunks) {
+    const std::string body =
+        json{{"CustomId", "device"}, {"CreateAccount", true}, {"TitleId", LocalServer::TITLE_ID}}.dump();
+    const std::string chunks = fmt::format("{:x};name=value\r\n{}\r\n{:X}\r\n{}\r\n0\r\nX-After: 1\r\n\r\n", 5,
+                                           body.substr(0, 5), body.size() - 5, body.substr(5));
+    const std::string request =
+        "POST /Client/LoginWithCustomID HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks;
+    const int socket = Connect(Port());
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    const std::string reply = ReplyTo(socket);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(reply, testing::HasSubstr("\"SessionTicket\""));
 }
 
 TEST_F(SlowClients, AClientThatAsksMayWaitForLeaveToSendItsBody) {

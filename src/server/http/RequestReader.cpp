@@ -8,6 +8,8 @@ namespace velmora::server {
 namespace {
 
 constexpr std::string_view BLANKS = " \t";
+/// For the size of a chunk, with its extensions, and for a field after the last chunk.
+constexpr std::size_t MAX_LINE_BYTES = 1 << 10;
 
 /// Where the head ends, and how long the empty line that ends it is. Clients end lines with CR LF, or with LF alone.
 std::optional<std::pair<std::size_t, std::size_t>> FindHeadEnd(std::string_view text, std::size_t from) {
@@ -48,15 +50,81 @@ std::size_t RequestReader::Take(std::string_view bytes) {
         ReadHead(std::string_view(_head).substr(0, end->first));
         _head.clear();
     }
+    if (_state == EState::Body && _chunked) return used + TakeChunks(bytes.substr(used));
     if (_state == EState::Body) {
         const std::size_t count = std::min(bytes.size() - used, _bodyLength - _received);
-        const std::size_t room = (_request.method == "PUT" ? MAX_BODY_BYTES : MAX_KEPT_BYTES) - _request.body.size();
-        _request.body.append(bytes.substr(used, std::min(count, room)));
+        Keep(bytes.substr(used, count));
         _received += count;
         used += count;
         if (_received == _bodyLength) _state = EState::Complete;
     }
     return used;
+}
+
+std::size_t RequestReader::TakeChunks(std::string_view bytes) {
+    std::size_t used = 0;
+    while (used < bytes.size() && _state == EState::Body) {
+        if (_part == EChunkPart::Data) {
+            const std::size_t count = std::min(bytes.size() - used, _chunkLeft);
+            Keep(bytes.substr(used, count));
+            _chunkLeft -= count;
+            _received += count;
+            used += count;
+            if (_chunkLeft == 0) _part = EChunkPart::DataEnd;
+            continue;
+        }
+        const char c = bytes[used++];
+        ++_received;
+        if (c != '\n') {
+            if (_line.size() == MAX_LINE_BYTES) {
+                Refuse(400);
+            } else {
+                _line += c;
+            }
+            continue;
+        }
+        if (_line.ends_with('\r')) _line.pop_back();
+        TakeChunkLine(_line);
+        _line.clear();
+    }
+    return used;
+}
+
+void RequestReader::TakeChunkLine(std::string_view line) {
+    switch (_part) {
+        case EChunkPart::Size: {
+            // Extensions after a ";" mean nothing here.
+            const std::string_view digits = Trimmed(line.substr(0, line.find(';')));
+            std::size_t size = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
+            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return Refuse(400);
+            if (size > MAX_BODY_BYTES - _decoded) return Refuse(413);
+            _chunkLeft = size;
+            _part = size == 0 ? EChunkPart::Trailer : EChunkPart::Data;
+            return;
+        }
+        case EChunkPart::DataEnd:
+            if (!line.empty()) return Refuse(400);
+            _part = EChunkPart::Size;
+            return;
+        case EChunkPart::Trailer:
+            // Fields after the body are read past, within the bounds of a head.
+            _trailerBytes += line.size();
+            if (line.empty()) {
+                _state = EState::Complete;
+            } else if (_trailerBytes > MAX_HEAD_BYTES) {
+                Refuse(431);
+            }
+            return;
+        case EChunkPart::Data: return;
+    }
+}
+
+void RequestReader::Keep(std::string_view bytes) {
+    const std::size_t limit = _request.method == "PUT" ? MAX_BODY_BYTES : MAX_KEPT_BYTES;
+    _request.body.append(bytes.substr(0, limit - _request.body.size()));
+    _decoded += bytes.size();
+    _request.bodyTooLarge = _decoded > limit;
 }
 
 void RequestReader::ReadHead(std::string_view head) {
@@ -100,17 +168,22 @@ void RequestReader::ReadHead(std::string_view head) {
             if (!parsed || (length && *length != *parsed)) return Refuse(400);
             length = parsed;
         }
-        // Every client of this server says how long its body is.
-        if (EqualIgnoringCase(name, "Transfer-Encoding")) return Refuse(411);
+        if (EqualIgnoringCase(name, "Transfer-Encoding")) {
+            // The only coding that a request may have, and which says where the body ends.
+            if (!EqualIgnoringCase(value, "chunked") || _chunked) return Refuse(501);
+            _chunked = true;
+        }
         if (EqualIgnoringCase(name, "Content-Encoding") && !EqualIgnoringCase(value, "identity")) return Refuse(415);
         if (EqualIgnoringCase(name, "Expect") && EqualIgnoringCase(value, "100-continue")) _expectsContinue = true;
     }
 
+    // Two ways to tell where the body ends could be read differently by a proxy on the way.
+    if (_chunked && length) return Refuse(400);
     _bodyLength = length.value_or(0);
     if (_bodyLength > MAX_BODY_BYTES) return Refuse(413);
-    _request.bodyTooLarge = _bodyLength > (_request.method == "PUT" ? MAX_BODY_BYTES : MAX_KEPT_BYTES);
-    _expectsContinue = _expectsContinue && _bodyLength > 0;
-    _state = _bodyLength > 0 ? EState::Body : EState::Complete;
+    const bool hasBody = _chunked || _bodyLength > 0;
+    _expectsContinue = _expectsContinue && hasBody;
+    _state = hasBody ? EState::Body : EState::Complete;
 }
 
 void RequestReader::Refuse(int status) {

@@ -19,7 +19,8 @@ public:
     static constexpr std::size_t MAX_KEPT_BYTES = 256 << 10;
     static constexpr std::size_t MAX_HEAD_BYTES = 8 << 10;
 
-    /// Takes what arrived, and returns how much of it belongs to the request; the rest is ignored.
+    /// Takes what arrived, and returns how much of it belongs to the request; the rest is ignored. A body comes with
+    /// its length in advance, or in chunks.
     std::size_t Take(std::string_view bytes);
 
     EState State() const { return _state; }
@@ -27,12 +28,19 @@ public:
     int Refusal() const { return _refusal; }
     /// Whether the client waits to be told that it may send the body.
     bool ExpectsContinue() const { return _expectsContinue; }
+    /// As they came, with the framing of chunks.
     std::size_t BodyBytesReceived() const { return _received; }
     /// Once it is complete.
     HttpRequest TakeRequest() { return std::move(_request); }
 
 private:
+    enum class EChunkPart { Size, Data, DataEnd, Trailer };
+
     void ReadHead(std::string_view head);
+    std::size_t TakeChunks(std::string_view bytes);
+    void TakeChunkLine(std::string_view line);
+    /// As much as the method allows.
+    void Keep(std::string_view bytes);
     void Refuse(int status);
 
     EState _state = EState::Head;
@@ -41,7 +49,13 @@ private:
     std::string _head;
     std::size_t _bodyLength = 0;
     std::size_t _received = 0;
-    std::size_t _kept = 0;
+    /// The body without the framing of chunks.
+    std::size_t _decoded = 0;
+    bool _chunked = false;
+    EChunkPart _part = EChunkPart::Size;
+    std::string _line;
+    std::size_t _chunkLeft = 0;
+    std::size_t _trailerBytes = 0;
     HttpRequest _request;
 };
 
