@@ -170,7 +170,9 @@ TEST_F(Accounts, ABackendThatTricklesItsRepliesHoldsTheStartUpOnlyAsLongAsTheGam
         const auto began = std::chrono::steady_clock::now();
         game.WaitUntilLoaded();
         const auto took = std::chrono::steady_clock::now() - began;
-        EXPECT_LT(took, std::chrono::seconds(5))
+        // Two logins of a second each, and the boot, which takes some seconds under the sanitizers. The trickle would
+        // keep each login going for half a minute.
+        EXPECT_LT(took, std::chrono::seconds(15))
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
         EXPECT_THAT(backend.Calls("/Client/LoginWithCustomID"), SizeIs(2));
         EXPECT_FALSE(ConnectionManager::IsConnected());
