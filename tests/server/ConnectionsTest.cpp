@@ -1,11 +1,13 @@
 #include <thread>
 
+#include <brotli/encode.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "server/ServerTest.h"
 
@@ -32,6 +34,31 @@ int Connect(int port) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return socket;
+}
+
+/// Packed by zlib with its gzip wrapper, or with its own.
+std::string Packed(std::string_view bytes, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+std::string BrotliPacked(std::string_view bytes) {
+    std::string packed(BrotliEncoderMaxCompressedSize(bytes.size()), '\0');
+    std::size_t size = packed.size();
+    BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT, bytes.size(),
+                          reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
+                          reinterpret_cast<std::uint8_t*>(packed.data()));
+    packed.resize(size);
+    return packed;
 }
 
 /// All that the server sends before it closes the connection, which it then closes.
@@ -201,7 +228,8 @@ TEST_F(SlowClients, HeadsThatNoRouteCouldUseAreRefusedByTheirStatus) {
         {login + "Content-Length: 99999999999\r\n\r\n", 413},
         {login + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
         {login + "Content-Length: -2\r\n\r\n{}", 400},
-        {login + "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 415},
+        {login + "Content-Encoding: compress\r\nContent-Length: 2\r\n\r\n{}", 415},
+        {login + "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 400},
         {login + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 2\r\n\r\n{}", 400},
         {login + "Content-Length: 2\r\n\r\n{}", 400},
     };
@@ -224,6 +252,32 @@ TEST_F(SlowClients, ABodyMayComeInChunks) {
     const std::string reply = ReplyTo(socket);
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
     EXPECT_THAT(reply, testing::HasSubstr("\"SessionTicket\""));
+}
+
+TEST_F(SlowClients, APackedBodyIsUnpackedWithinTheSameBounds) {
+    const std::string body =
+        json{{"CustomId", "device"}, {"CreateAccount", true}, {"TitleId", LocalServer::TITLE_ID}}.dump();
+    const auto post = [&](const char* coding, const std::string& packed) {
+        const std::string request = fmt::format(
+            "POST /Client/LoginWithCustomID HTTP/1.1\r\nContent-Encoding: {}\r\nContent-Length: {}\r\n\r\n{}", coding,
+            packed.size(), packed);
+        const int socket = Connect(Port());
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        const std::string reply = ReplyTo(socket);
+        return reply.substr(0, reply.find("\r\n")) + (reply.find("SessionTicket") != std::string::npos ? " in" : "");
+    };
+    const std::string gzipped = Packed(body, MAX_WBITS + 16);
+    EXPECT_EQ(post("gzip", gzipped), "HTTP/1.1 200 OK in");
+    EXPECT_EQ(post("deflate", Packed(body, MAX_WBITS)), "HTTP/1.1 200 OK in");
+    EXPECT_EQ(post("br", BrotliPacked(body)), "HTTP/1.1 200 OK in");
+    EXPECT_EQ(post("gzip", gzipped.substr(0, gzipped.size() - 4)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(post("gzip", gzipped + "more"), "HTTP/1.1 400 Bad Request");
+
+    // 64 MiB, packed into 64 KiB, are turned away once a quarter of a megabyte has been unpacked.
+    const std::string bomb = Packed(body + std::string(64 << 20, ' '), MAX_WBITS + 16);
+    const auto began = Clock::now();
+    EXPECT_EQ(post("gzip", bomb), "HTTP/1.1 400 Bad Request");
+    EXPECT_LT(Clock::now() - began, 2s);
 }
 
 TEST_F(SlowClients, AClientThatAsksMayWaitForLeaveToSendItsBody) {

@@ -56,7 +56,7 @@ std::size_t RequestReader::Take(std::string_view bytes) {
         Keep(bytes.substr(used, count));
         _received += count;
         used += count;
-        if (_received == _bodyLength) _state = EState::Complete;
+        if (_received == _bodyLength) Finish();
     }
     return used;
 }
@@ -98,7 +98,8 @@ void RequestReader::TakeChunkLine(std::string_view line) {
             std::size_t size = 0;
             const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
             if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return Refuse(400);
-            if (size > MAX_BODY_BYTES - _decoded) return Refuse(413);
+            if (size > MAX_BODY_BYTES - _chunkBytes) return Refuse(413);
+            _chunkBytes += size;
             _chunkLeft = size;
             _part = size == 0 ? EChunkPart::Trailer : EChunkPart::Data;
             return;
@@ -111,7 +112,7 @@ void RequestReader::TakeChunkLine(std::string_view line) {
             // Fields after the body are read past, within the bounds of a head.
             _trailerBytes += line.size();
             if (line.empty()) {
-                _state = EState::Complete;
+                Finish();
             } else if (_trailerBytes > MAX_HEAD_BYTES) {
                 Refuse(431);
             }
@@ -121,10 +122,28 @@ void RequestReader::TakeChunkLine(std::string_view line) {
 }
 
 void RequestReader::Keep(std::string_view bytes) {
+    // What is too large is not unpacked further, however small it was packed.
+    if (!_decoder) {
+        KeepUnpacked(bytes);
+    } else if (!_request.bodyTooLarge && !_decoder->Decode(bytes, [this](std::string_view piece) {
+                   KeepUnpacked(piece);
+                   return !_request.bodyTooLarge;
+               })) {
+        Refuse(400);
+    }
+}
+
+void RequestReader::KeepUnpacked(std::string_view bytes) {
     const std::size_t limit = _request.method == "PUT" ? MAX_BODY_BYTES : MAX_KEPT_BYTES;
     _request.body.append(bytes.substr(0, limit - _request.body.size()));
     _decoded += bytes.size();
     _request.bodyTooLarge = _decoded > limit;
+}
+
+void RequestReader::Finish() {
+    if (_state != EState::Body) return;
+    if (_decoder && !_request.bodyTooLarge && !_decoder->IsFinished()) return Refuse(400);
+    _state = EState::Complete;
 }
 
 void RequestReader::ReadHead(std::string_view head) {
@@ -173,7 +192,10 @@ void RequestReader::ReadHead(std::string_view head) {
             if (!EqualIgnoringCase(value, "chunked") || _chunked) return Refuse(501);
             _chunked = true;
         }
-        if (EqualIgnoringCase(name, "Content-Encoding") && !EqualIgnoringCase(value, "identity")) return Refuse(415);
+        if (EqualIgnoringCase(name, "Content-Encoding") && !EqualIgnoringCase(value, "identity")) {
+            _decoder = BodyDecoder::For(value);
+            if (!_decoder) return Refuse(415);
+        }
         if (EqualIgnoringCase(name, "Expect") && EqualIgnoringCase(value, "100-continue")) _expectsContinue = true;
     }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "server/http/BodyDecoder.h"
 #include "server/http/Request.h"
 
 namespace velmora::server {
@@ -20,7 +22,7 @@ public:
     static constexpr std::size_t MAX_HEAD_BYTES = 8 << 10;
 
     /// Takes what arrived, and returns how much of it belongs to the request; the rest is ignored. A body comes with
-    /// its length in advance, or in chunks.
+    /// its length in advance, or in chunks, and may be packed.
     std::size_t Take(std::string_view bytes);
 
     EState State() const { return _state; }
@@ -39,8 +41,10 @@ private:
     void ReadHead(std::string_view head);
     std::size_t TakeChunks(std::string_view bytes);
     void TakeChunkLine(std::string_view line);
-    /// As much as the method allows.
+    /// As much as the method allows, unpacked.
     void Keep(std::string_view bytes);
+    void KeepUnpacked(std::string_view bytes);
+    void Finish();
     void Refuse(int status);
 
     EState _state = EState::Head;
@@ -49,12 +53,15 @@ private:
     std::string _head;
     std::size_t _bodyLength = 0;
     std::size_t _received = 0;
-    /// The body without the framing of chunks.
+    /// The body without the framing of chunks, unpacked.
     std::size_t _decoded = 0;
+    std::unique_ptr<BodyDecoder> _decoder;
     bool _chunked = false;
     EChunkPart _part = EChunkPart::Size;
     std::string _line;
     std::size_t _chunkLeft = 0;
+    /// Of all the chunks so far, as they came.
+    std::size_t _chunkBytes = 0;
     std::size_t _trailerBytes = 0;
     HttpRequest _request;
 };
