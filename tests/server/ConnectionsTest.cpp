@@ -209,6 +209,30 @@ TEST_F(SlowClients, ABodyGetsTheTimeThatItsSizeAllows) {
     EXPECT_THAT(ReplyTo(socket), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
+TEST_F(SlowClients, UploadsThatWouldHoldTooMuchMemoryAreToldToComeBackLaterAndCallsAreNot) {
+    // Sixteen files of 32 MiB are as much as all connections together may hold.
+    const std::string head = fmt::format("PUT /files/none?sig=x HTTP/1.1\r\nContent-Length: {}\r\n\r\n", 32 << 20);
+    std::vector<int> uploads;
+    for (int upload = 0; upload < 16; ++upload) {
+        uploads.push_back(Connect(Port()));
+        send(uploads.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(300ms);
+    const int extra = Connect(Port());
+    send(extra, head.data(), head.size(), MSG_NOSIGNAL);
+    EXPECT_THAT(ReplyTo(extra), testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_EQ(TimedLogin("device").first, 200);
+
+    close(uploads.back());
+    std::this_thread::sleep_for(300ms);
+    const int later = Connect(Port());
+    send(later, head.data(), head.size(), MSG_NOSIGNAL);
+    pollfd answered{.fd = later, .events = POLLIN};
+    EXPECT_EQ(poll(&answered, 1, 300), 0) << "The upload was not waited for";
+    close(later);
+    for (const int upload : uploads) close(upload);
+}
+
 TEST_F(SlowClients, HeadsThatNoRouteCouldUseAreRefusedByTheirStatus) {
     const std::string login = "POST /Client/LoginWithCustomID HTTP/1.1\r\n";
     const std::pair<std::string, int> cases[] = {

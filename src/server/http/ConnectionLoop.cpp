@@ -16,6 +16,10 @@ namespace velmora::server {
 namespace {
 
 constexpr std::size_t MOST_CONNECTIONS = 4096;
+/// Of the bodies and the replies of all connections together, so that many slow clients cannot make the server run
+/// out of memory. Those that would go beyond it are answered 503, but for those as small as a call's, of which each
+/// connection may hold one whatever the others hold.
+constexpr std::size_t MOST_HELD_BYTES = 512 << 20;
 /// Left for the database, the log and whatever else the process opens.
 constexpr std::size_t FILES_KEPT_FREE = 64;
 constexpr std::size_t READ_BYTES = 64 << 10;
@@ -147,7 +151,12 @@ void ConnectionLoop::Read(int socket, Connection& connection) {
             return Close(socket);
         }
         if (count < 0) break;
+        const bool inHead = connection.reader.State() == RequestReader::EState::Head;
         connection.reader.Take(std::string_view(bytes, static_cast<std::size_t>(count)));
+        if (inHead && connection.reader.State() != RequestReader::EState::Head &&
+            !Hold(connection, connection.reader.MostKept())) {
+            return StartReply(socket, connection, ReplyBytes({.status = 503, .mediaType = ""}));
+        }
     }
 
     const RequestReader::EState state = connection.reader.State();
@@ -202,7 +211,16 @@ void ConnectionLoop::StartReply(int socket, Connection& connection, std::string 
     Write(socket, connection);
 }
 
+bool ConnectionLoop::Hold(Connection& connection, std::size_t bytes) {
+    const bool small = bytes <= RequestReader::MAX_KEPT_BYTES;
+    if (!small && _heldBytes - connection.held + bytes > MOST_HELD_BYTES) return false;
+    _heldBytes = _heldBytes - connection.held + bytes;
+    connection.held = bytes;
+    return true;
+}
+
 void ConnectionLoop::Close(int socket) {
+    if (const auto found = _connections.find(socket); found != _connections.end()) Hold(found->second, 0);
     _connections.erase(socket);
     close(socket);
     if (!_accepting && !_stopping) {
@@ -221,7 +239,12 @@ void ConnectionLoop::TakeAnswers() {
     }
     for (Answer& answer : answers) {
         const auto found = _connections.find(answer.socket);
-        if (found != _connections.end()) StartReply(answer.socket, found->second, std::move(answer.bytes));
+        if (found == _connections.end()) continue;
+        Connection& connection = found->second;
+        // The body has gone with its request.
+        Hold(connection, 0);
+        if (!Hold(connection, answer.bytes.size())) answer.bytes = ReplyBytes({.status = 503, .mediaType = ""});
+        StartReply(answer.socket, connection, std::move(answer.bytes));
     }
 }
 

@@ -55,6 +55,8 @@ private:
         RequestReader reader;
         std::string reply;
         std::size_t sent = 0;
+        /// What it counts for against the memory that all connections share.
+        std::size_t held = 0;
     };
 
     struct Job {
@@ -73,6 +75,8 @@ private:
     void Drain(int socket);
     void StartReply(int socket, Connection& connection, std::string bytes);
     void Close(int socket);
+    /// Tells whether the connection may hold that much, in place of what it held, and if so counts it.
+    bool Hold(Connection& connection, std::size_t bytes);
     void TakeAnswers();
     /// Closes the connections that are past their deadlines, and tells how long until the next one is.
     int DropLateOnes();
@@ -90,6 +94,7 @@ private:
     Handler _handler;
     std::size_t _maxConnections;
     bool _accepting = true;
+    std::size_t _heldBytes = 0;
     std::unordered_map<int, Connection> _connections;
     std::atomic<bool> _serving = true;
     std::atomic<bool> _stopping = false;

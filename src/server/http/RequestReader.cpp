@@ -134,7 +134,7 @@ void RequestReader::Keep(std::string_view bytes) {
 }
 
 void RequestReader::KeepUnpacked(std::string_view bytes) {
-    const std::size_t limit = _request.method == "PUT" ? MAX_BODY_BYTES : MAX_KEPT_BYTES;
+    const std::size_t limit = KeptLimit();
     _request.body.append(bytes.substr(0, limit - _request.body.size()));
     _decoded += bytes.size();
     _request.bodyTooLarge = _decoded > limit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
     bool ExpectsContinue() const { return _expectsContinue; }
     /// As they came, with the framing of chunks.
     std::size_t BodyBytesReceived() const { return _received; }
+    /// The most of the body that may be kept, once the head has been read.
+    std::size_t MostKept() const { return _chunked ? KeptLimit() : std::min(_bodyLength, KeptLimit()); }
     /// Once it is complete.
     HttpRequest TakeRequest() { return std::move(_request); }
 
@@ -43,6 +46,7 @@ private:
     void TakeChunkLine(std::string_view line);
     /// As much as the method allows, unpacked.
     void Keep(std::string_view bytes);
+    std::size_t KeptLimit() const { return _request.method == "PUT" ? MAX_BODY_BYTES : MAX_KEPT_BYTES; }
     void KeepUnpacked(std::string_view bytes);
     void Finish();
     void Refuse(int status);
