@@ -23,6 +23,7 @@ constexpr std::size_t MOST_HELD_BYTES = 512 << 20;
 /// Left for the database, the log and whatever else the process opens.
 constexpr std::size_t FILES_KEPT_FREE = 64;
 constexpr std::size_t READ_BYTES = 64 << 10;
+constexpr int READS_AT_ONCE = 16;
 constexpr int EVENTS_AT_ONCE = 64;
 constexpr const char* CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 /// How long the rest of a request that was refused, or came too late, is waited for.
@@ -144,8 +145,10 @@ void ConnectionLoop::Accept() {
 void ConnectionLoop::Read(int socket, Connection& connection) {
     char bytes[READ_BYTES];
     const bool hadHead = connection.reader.State() != RequestReader::EState::Head;
-    while (connection.reader.State() == RequestReader::EState::Head ||
-           connection.reader.State() == RequestReader::EState::Body) {
+    // A fast upload takes its turn with the others.
+    for (int turn = 0; turn < READS_AT_ONCE && (connection.reader.State() == RequestReader::EState::Head ||
+                                                connection.reader.State() == RequestReader::EState::Body);
+         ++turn) {
         const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
         if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
             return Close(socket);
