@@ -19,13 +19,15 @@ Reply JsonReply(int status, const Json& envelope) {
 }  // namespace
 
 Backend::Backend(const Settings& settings)
-    : _titleId(settings.titleId),
+    : _services{.titleId = settings.titleId,
+                .sessions = Sessions(settings.sessionLifetime),
+                .attempts = LoginAttempts(settings.lockTime)},
       _database(DatabaseFileIn(settings.dataFolder)),
       _translations(_database, settings.translation) {}
 
 Reply Backend::AnswerCall(const ApiRequest& request) {
     try {
-        const Json data = RunApiCall(_database, _titleId, request);
+        const Json data = RunApiCall(_database, _services, request);
         return JsonReply(200, {{"code", 200}, {"status", "OK"}, {"data", data}});
     } catch (const ApiError& error) {
         return Refusal(error);

@@ -6,15 +6,10 @@
 #include "server/Settings.h"
 #include "server/Translations.h"
 #include "server/api/Api.h"
+#include "server/http/Request.h"
 #include "server/storage/Database.h"
 
 namespace velmora::server {
-
-struct Reply {
-    int status = 200;
-    std::string body;
-    std::string mediaType = "text/plain; charset=utf-8";
-};
 
 /// Answers every kind of request from one data folder, and knows nothing of sockets. Any thread may call it.
 class Backend {
@@ -30,7 +25,7 @@ public:
     static Reply Refusal(const ApiError& error);
 
 private:
-    std::string _titleId;
+    Services _services;
     Database _database;
     Translations _translations;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
+#include "server/http/ConnectionLoop.h"
 
 namespace velmora::server {
 
@@ -16,21 +13,19 @@ class Backend;
 class HttpServer {
 public:
     /// Port 0 picks a free one. Throws if the address cannot be listened on.
-    HttpServer(Backend& backend, const std::string& host, int port);
-    /// Lets the requests in progress finish.
-    ~HttpServer();
+    HttpServer(Backend& backend, const std::string& host, int port, Deadlines deadlines);
 
     const std::string& BaseUrl() const { return _baseUrl; }
     /// False once the listening socket has failed.
-    bool IsServing() const;
+    bool IsServing() const { return _connections->IsServing(); }
 
 private:
-    void AddRoutes(Backend& backend);
-    void Bind(const std::string& host, int port);
+    Reply Answer(const HttpRequest& request) const;
 
-    std::unique_ptr<httplib::Server> _http;
+    Backend& _backend;
     std::string _baseUrl;
-    std::future<bool> _listening;
+    /// Last, so that it stops before what its workers use goes.
+    std::unique_ptr<ConnectionLoop> _connections;
 };
 
 }  // namespace velmora::server

@@ -9,6 +9,8 @@ namespace velmora::server {
 namespace {
 
 constexpr std::size_t TOKEN_LENGTH = 105;
+/// A century, far from where adding it to a time would overflow.
+constexpr long long MAX_SECONDS = 100LL * 365 * 86'400;
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -30,11 +32,31 @@ std::optional<TranslationSecrets> ReadTranslationSecrets() {
     return TranslationSecrets{.token = token, .key = cipher::Sha256(passphrase), .vector = vector};
 }
 
+/// Leaves the default when the variable is not set.
+void ReadSeconds(const char* name, std::chrono::seconds& seconds) {
+    const std::string text = Variable(name);
+    if (text.empty()) return;
+    std::size_t end = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(text, &end);
+    } catch (const std::logic_error&) {
+        end = 0;
+    }
+    if (end != text.size() || value <= 0 || value > MAX_SECONDS) {
+        throw std::runtime_error(std::string(name) + " must be a whole number of seconds, and more than none");
+    }
+    seconds = std::chrono::seconds(value);
+}
+
 }  // namespace
 
 Settings Settings::FromEnvironment() {
     Settings settings{.translation = ReadTranslationSecrets()};
     if (const std::string titleId = Variable("VELMORA_TITLE_ID"); !titleId.empty()) settings.titleId = titleId;
+    ReadSeconds("VELMORA_SESSION_SECONDS", settings.sessionLifetime);
+    ReadSeconds("VELMORA_LOCK_SECONDS", settings.lockTime);
+    ReadSeconds("VELMORA_REQUEST_SECONDS", settings.requestTime);
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ struct Settings {
     std::string titleId = "local";
     /// Without them every translation request is refused.
     std::optional<TranslationSecrets> translation;
+    /// How long a session ticket and an entity token are taken after the login that gave them out.
+    std::chrono::seconds sessionLifetime{86'400};
+    /// How long a failed password login, or a request for a recovery mail, counts against its account and address.
+    std::chrono::seconds lockTime{900};
+    /// How long a client has to send the head of its request, or to begin taking the reply. A body, and a reply, are
+    /// given more time by their size.
+    std::chrono::seconds requestTime{10};
 };
 
 }  // namespace velmora::server

@@ -26,7 +26,7 @@ void ServeUntilStopped(const Settings& settings) {
     // The database holds e-mail addresses and password hashes.
     umask(S_IRWXG | S_IRWXO);
     Backend backend(settings);
-    const HttpServer server(backend, settings.host, settings.port);
+    const HttpServer server(backend, settings.host, settings.port, {.head = settings.requestTime});
     std::cout << server.BaseUrl() << '\n' << std::flush;
     if (!settings.translation) std::cerr << "velmora-server: no translation secrets are set, so none are cached\n";
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", VELMORA_VERSION);
     app.footer(
         "Environment: VELMORA_TITLE_ID, VELMORA_TRANSLATION_TOKEN, VELMORA_TRANSLATION_PASSPHRASE, "
-        "VELMORA_TRANSLATION_VECTOR");
+        "VELMORA_TRANSLATION_VECTOR, VELMORA_SESSION_SECONDS, VELMORA_LOCK_SECONDS, VELMORA_REQUEST_SECONDS");
     CLI11_PARSE(app, argc, argv);
 
     ServeUntilStopped(settings);

@@ -200,6 +200,24 @@ TEST_F(Accounts, ABackendThatRefusesEveryLoginIsAskedOnlyAFewTimes) {
     });
 }
 
+TEST_F(Accounts, ABackendThatTricklesItsRepliesHoldsTheStartUpOnlyAsLongAsTheGameWaitsForEach) {
+    visitor.Set("VELMORA_WAIT_SECONDS", "1");
+    visitor.Launch([](Journey& game) {
+        Interceptor backend;
+        backend.Trickle("/Client/LoginWithCustomID");
+        game.ExpectError(BACKEND_ERROR);
+        const auto began = std::chrono::steady_clock::now();
+        game.WaitUntilLoaded();
+        const auto took = std::chrono::steady_clock::now() - began;
+        // Two logins of a second each, and the boot, which takes some seconds under the sanitizers. The trickle would
+        // keep each login going for half a minute.
+        EXPECT_LT(took, std::chrono::seconds(15))
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_THAT(backend.Calls("/Client/LoginWithCustomID"), SizeIs(2));
+        EXPECT_FALSE(ConnectionManager::IsConnected());
+    });
+}
+
 TEST_F(Accounts, TheBrowserReconnectsWithoutReadingTheListsAgain) {
     visitor.Play([](Journey& game) {
         Interceptor backend;

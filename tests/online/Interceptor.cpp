@@ -11,6 +11,14 @@ Interceptor::Interceptor(const char* variable) : _server(std::make_unique<httpli
     _server->Post(".*", [this, target](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(_mutex);
         _calls[request.path].push_back(request.body);
+        if (_trickled.contains(request.path)) {
+            response.set_chunked_content_provider("application/json", [](std::size_t sent, httplib::DataSink& sink) {
+                constexpr std::size_t BYTES = 300;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sent < BYTES && sink.write(" ", 1);
+            });
+            return;
+        }
         if (const auto scripted = _scripted.find(request.path); scripted != _scripted.end()) {
             std::tie(response.status, response.body) = scripted->second;
             return;
@@ -50,9 +58,15 @@ void Interceptor::Refuse(const std::string& path, int errorCode) {
            400);
 }
 
+void Interceptor::Trickle(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _trickled.insert(path);
+}
+
 void Interceptor::Restore(const std::string& path) {
     const std::lock_guard lock(_mutex);
     _scripted.erase(path);
+    _trickled.erase(path);
 }
 
 std::vector<std::string> Interceptor::Calls(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,9 @@ public:
 
     void Script(const std::string& path, std::string body, int status = 200);
     void Refuse(const std::string& path, int errorCode);
+    /// Answers the calls of that path a byte at a time, slowly enough to take half a minute, but never so slowly that
+    /// the connection would look stalled.
+    void Trickle(const std::string& path);
     void Restore(const std::string& path);
     /// No call is answered while the lock is held.
     [[nodiscard]] std::unique_lock<std::mutex> Hold() { return std::unique_lock(_mutex); }
@@ -33,6 +37,7 @@ private:
     std::unique_ptr<httplib::Server> _server;
     std::mutex _mutex;
     std::map<std::string, std::pair<int, std::string>> _scripted;
+    std::set<std::string> _trickled;
     std::map<std::string, std::vector<std::string>> _calls;
     std::jthread _thread;
 };

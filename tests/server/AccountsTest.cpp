@@ -1,8 +1,14 @@
+#include <thread>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include "server/ServerTest.h"
 
 namespace velmora {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -128,6 +134,8 @@ TEST_F(Accounts, OthersSeeNamesAndPublicDataButNoAddress) {
     Data(_ann, update, {{"Data", {{"ProfilePicture", "25"}}}, {"Permission", "Public"}});
     Data(_ann, update, {{"Data", {{"Diary", "dear"}}}});
     EXPECT_EQ(ErrorOf(_ann, update, {{"Data", {{"ProfilePicture", "1"}, {"Z", 2}}}, {"Permission", "Public"}}), 1000);
+    EXPECT_EQ(ErrorOf(_ann, update, {{"Data", {{std::string("Profile\0Picture", 15), "1"}}}, {"Permission", "Public"}}),
+              1000);
     EXPECT_EQ(Data(_bob, "/Client/GetUserData", ann)["Data"], R"({"ProfilePicture": {"Value": "25"}})"_json);
     EXPECT_EQ(Data(_ann, "/Client/GetUserData", ann)["Data"].size(), 2u);
 }
@@ -158,6 +166,112 @@ TEST_F(Accounts, FriendListsAreOneSidedAndOthersWriteOnlyTheirOwnRecord) {
     Script(_ann, "removeFriendOther", record);
     Data(_ann, "/Client/RemoveFriend", bob);
     for (const auto& player : {_ann, _bob}) EXPECT_EQ(Data(player, "/Client/GetFriendsList")["Friends"], json::array());
+}
+
+class ShortSessions : public ServerTest {
+protected:
+    ShortSessions() : ServerTest({{"VELMORA_SESSION_SECONDS", "2"}}) {}
+
+    /// 0 if both of the player's secrets are taken, else the code of the refusal.
+    int RefusalOf(const TestPlayer& player) {
+        const int byTicket = ErrorOf(player, "/Client/GetAccountInfo");
+        const json byToken = Post(player, "/Catalog/SearchItems", json::object());
+        EXPECT_EQ(byTicket, byToken.value("errorCode", 0));
+        if (byTicket != 0) EXPECT_EQ(byToken["code"], 401);
+        return byTicket;
+    }
+};
+
+TEST_F(ShortSessions, EachLoginLivesItsOwnLifetimeBesideTheOthersOfItsAccount) {
+    const TestPlayer first = LogIn("device");
+    std::this_thread::sleep_for(1200ms);
+    const TestPlayer second = LogIn("device");
+    ASSERT_EQ(second.id, first.id);
+    EXPECT_EQ(RefusalOf(first), 0);
+    EXPECT_EQ(RefusalOf(second), 0);
+
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(RefusalOf(first), 1074);
+    EXPECT_EQ(RefusalOf(second), 0);
+    EXPECT_EQ(RefusalOf(LogIn("device")), 0);
+}
+
+TEST_F(ShortSessions, ThoseOfAnOlderServerLiveAWholeLifetimeFromItsUpgrade) {
+    const TestPlayer player = LogIn("device");
+    _server.Stop();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((_folder.Path() / "velmora.db").c_str(), &database), SQLITE_OK);
+    const char* downgrade =
+        "DROP INDEX sessions_by_age; ALTER TABLE sessions DROP COLUMN opened_ms; PRAGMA user_version = 1";
+    EXPECT_EQ(sqlite3_exec(database, downgrade, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    std::this_thread::sleep_for(2100ms);
+
+    _server.Restart();
+    EXPECT_EQ(RefusalOf(player), 0);
+    std::this_thread::sleep_for(2100ms);
+    EXPECT_EQ(RefusalOf(player), 1074);
+}
+
+class GuessedPasswords : public ServerTest {
+protected:
+    GuessedPasswords() : ServerTest({{"VELMORA_LOCK_SECONDS", "2"}}) {
+        for (const auto& [player, name] : {std::pair{&_ann, "Ann"}, {&_bob, "Bob"}}) {
+            Data(*player, "/Client/AddUsernamePassword",
+                 {{"Email", std::string(name) + "@example.org"}, {"Username", name}, {"Password", "open sesame"}});
+        }
+    }
+
+    int ByName(const std::string& name, const std::string& password) {
+        return ErrorOf({}, "/Client/LoginWithPlayFab", {{"Username", name}, {"Password", password}});
+    }
+
+    int ByEmail(const std::string& email, const std::string& password) {
+        return ErrorOf({}, "/Client/LoginWithEmailAddress", {{"Email", email}, {"Password", password}});
+    }
+
+    int Recover(const std::string& email) {
+        return ErrorOf({}, "/Client/SendAccountRecoveryEmail", {{"Email", email}});
+    }
+
+    TestPlayer _ann = LogIn("device-of-ann");
+    TestPlayer _bob = LogIn("device-of-bob");
+};
+
+TEST_F(GuessedPasswords, AFewFailuresLockTheAccountForAWhileWhateverTheWayIn) {
+    EXPECT_EQ(ByName("ann", "sesame 1"), 1003);
+    EXPECT_EQ(ByEmail("ANN@example.org", "sesame 2"), 1003);
+    for (const char* guess : {"sesame 3", "sesame 4", "sesame 5"}) EXPECT_EQ(ByName("Ann", guess), 1003);
+    const auto locked = std::chrono::steady_clock::now();
+    EXPECT_EQ(ByName("Ann", "open sesame"), 1199);
+    EXPECT_EQ(ByEmail("ann@example.org", "open sesame"), 1199);
+    EXPECT_EQ(Post({}, "/Client/LoginWithPlayFab", {{"Username", "Ann"}, {"Password", "x"}})["code"], 400);
+    EXPECT_EQ(ByName("Bob", "open sesame"), 0);
+    EXPECT_EQ(Data({}, "/Client/LoginWithCustomID", {{"CustomId", "device-of-ann"}})["PlayFabId"], _ann.id);
+
+    std::this_thread::sleep_until(locked + 2100ms);
+    EXPECT_EQ(ByName("Ann", "open sesame"), 0);
+    EXPECT_EQ(ByName("Ann", "sesame 6"), 1003);
+}
+
+TEST_F(GuessedPasswords, UnknownNamesAndRecoveriesCountToo) {
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(ByName("Nobody", "x"), 1001);
+    EXPECT_EQ(ByName("Nobody", "x"), 1199);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Recover("ann@example.org"), 1089);
+    EXPECT_EQ(Recover("ann@example.org"), 1199);
+    EXPECT_EQ(Recover("bob@example.org"), 1089);
+}
+
+TEST_F(GuessedPasswords, AnAddressThatTriesManyNamesIsLockedOut) {
+    int refused = 0;
+    for (int name = 0; name < 25 && refused == 0; ++name) {
+        const int code =
+            name % 2 ? ByName(fmt::format("Player{}", name), "x") : Recover(fmt::format("p{}@x.org", name));
+        EXPECT_THAT(code, testing::AnyOf(1001, 1199));
+        if (code == 1199) refused = name;
+    }
+    EXPECT_EQ(refused, 20);
+    EXPECT_EQ(ByName("Bob", "open sesame"), 1199);
 }
 
 }  // namespace

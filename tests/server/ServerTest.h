@@ -21,6 +21,10 @@ struct TestPlayer {
 /// The fixture for tests that talk to the real server as a game would.
 class ServerTest : public testing::Test {
 protected:
+    /// The settings are environment variables of the server.
+    explicit ServerTest(std::map<std::string, std::string> settings = {})
+        : _server(_folder.Path(), std::move(settings)) {}
+
     httplib::Client Client() const { return httplib::Client(_server.BaseUrl()); }
     /// The path and query of an address on this server.
     std::string PathOf(const std::string& url) const;
@@ -43,7 +47,7 @@ protected:
     void Rate(const TestPlayer& player, const json& item, int rating);
 
     TemporaryFolder _folder;
-    LocalServer _server{_folder.Path()};
+    LocalServer _server;
 };
 
 }  // namespace velmora

@@ -23,8 +23,9 @@ std::map<std::string, std::string> SharedSettings() {
             {"VELMORA_TRANSLATION_VECTOR", LocalServer::TRANSLATION_VECTOR}};
 }
 
-std::vector<std::string> ServerEnvironment() {
+std::vector<std::string> ServerEnvironment(const std::map<std::string, std::string>& settings) {
     std::vector<std::string> variables;
+    for (const auto& [name, value] : settings) variables.push_back(name + "=" + value);
     for (const auto& [name, value] : SharedSettings()) variables.push_back(name + "=" + value);
     // The first of two equal names is the one that counts.
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
@@ -60,7 +61,8 @@ std::string ReadLine(int input) {
 
 }  // namespace
 
-LocalServer::LocalServer(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
+LocalServer::LocalServer(std::filesystem::path dataFolder, std::map<std::string, std::string> settings)
+    : _dataFolder(std::move(dataFolder)), _settings(std::move(settings)) {
     Start("0");
 }
 
@@ -93,7 +95,7 @@ void LocalServer::Start(const std::string& port) {
     std::array<int, 2> pipe{};
     if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
 
-    _process = Spawn({program, "--data", _dataFolder, "--port", port}, ServerEnvironment(), pipe[1]);
+    _process = Spawn({program, "--data", _dataFolder, "--port", port}, ServerEnvironment(_settings), pipe[1]);
     close(pipe[1]);
     const std::string address = ReadLine(pipe[0]);
     close(pipe[0]);

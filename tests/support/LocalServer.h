@@ -18,7 +18,8 @@ public:
     /// In hex, as the setting has it.
     static constexpr const char* TRANSLATION_VECTOR = "000102030405060708090a0b0c0d0e0f";
 
-    explicit LocalServer(std::filesystem::path dataFolder);
+    /// The settings are environment variables of the server, such as `VELMORA_SESSION_SECONDS`.
+    explicit LocalServer(std::filesystem::path dataFolder, std::map<std::string, std::string> settings = {});
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
@@ -40,6 +41,7 @@ private:
     bool EndWith(int signal);
 
     std::filesystem::path _dataFolder;
+    std::map<std::string, std::string> _settings;
     std::string _baseUrl;
     pid_t _process = 0;
 };

@@ -28,7 +28,8 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout = std::chrono::seconds(5);
     /// How long the connection may carry nothing in either direction.
     std::chrono::seconds stallTimeout{30};
-    std::chrono::milliseconds totalTimeout{0};
+    /// How long the whole request may take, however the server trickles its reply.
+    std::chrono::milliseconds totalTimeout = std::chrono::seconds(30);
     std::size_t maxReplyBytes = 64 << 20;
 };
 

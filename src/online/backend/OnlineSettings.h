@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace velmora {
@@ -22,6 +23,9 @@ public:
     /// Without a final "/".
     static std::string TranslatorUrl() { return ReadAddress("VELMORA_TRANSLATOR_URL"); }
     static std::string TranslatorKey() { return Read("VELMORA_TRANSLATOR_KEY"); }
+
+    /// The longest that any one request to these services may take, but for the upload of a file.
+    static std::chrono::seconds LongestWait();
 
 private:
     static std::string Read(const char* variable);

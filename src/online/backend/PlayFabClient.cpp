@@ -156,6 +156,7 @@ HttpRequest MakeRequest(const std::string& endpoint, ECredential credential, con
     request.url = OnlineSettings::BackendUrl() + endpoint;
     request.body = ToJsonText(body);
     request.headers = {{"Content-Type", "application/json"}};
+    request.totalTimeout = OnlineSettings::LongestWait();
     if (credential == ECredential::SessionTicket) {
         request.headers.emplace_back("X-Authorization", credentials.sessionTicket);
     }
@@ -353,6 +354,7 @@ Call<> PlayFabClient::ReportItem(const std::string& id, const std::string& reaso
 Task<HttpResponse> PlayFabClient::GetFile(std::string url) {
     HttpRequest request;
     request.url = std::move(url);
+    request.totalTimeout = OnlineSettings::LongestWait();
     return Http::Fetch(std::move(request));
 }
 

@@ -25,6 +25,7 @@ Task<std::optional<std::vector<std::string>>> CloudTranslator::Translate(std::ve
                                {"target", languageCode},
                                {"format", "text"},
                                {"api_key", OnlineSettings::TranslatorKey()}});
+    request.totalTimeout = OnlineSettings::LongestWait();
     const HttpResponse response = co_await Http::Fetch(std::move(request));
     if (!response.Succeeded()) {
         Log::PostLog(ESeverity::Warning, "GC Translation failed");

@@ -54,7 +54,9 @@ Task<TranslationDatabase::Answer> TranslationDatabase::SendWebRequest(std::strin
     const std::string key = cipher::Sha256(OnlineSettings::TranslationPassphrase());
     const HttpFields form = {{"data", cipher::ToBase64(cipher::Encrypt(plain, key, vector))}};
 
-    HttpResponse response = co_await Http::Fetch(HttpRequest::Form(address.append(page), form));
+    HttpRequest request = HttpRequest::Form(address.append(page), form);
+    request.totalTimeout = OnlineSettings::LongestWait();
+    HttpResponse response = co_await Http::Fetch(std::move(request));
     if (!response.Succeeded()) co_return {false, response.Outcome()};
     co_return {response.body.starts_with('0'), std::move(response.body)};
 }

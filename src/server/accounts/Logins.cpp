@@ -9,27 +9,43 @@
 #include "server/Unicode.h"
 #include "server/accounts/Players.h"
 #include "server/accounts/Sessions.h"
+#include "server/api/Api.h"
 #include "server/storage/Database.h"
 
 namespace velmora::server {
 namespace {
 
-Json LogIn(Database& database, const Player& player) {
-    const Session session = OpenSession(database, player);
+Json LogIn(const Call& call, const Player& player) {
+    const Session session = call.services.sessions.Open(call.database, player);
     return {{"PlayFabId", player.id},
             {"SessionTicket", session.ticket},
             {"NewlyCreated", false},
             {"EntityToken", {{"EntityToken", session.entityToken}, {"Entity", EntityKey(player.entityId)}}}};
 }
 
-Json LogInWithPassword(const Call& call, const std::optional<std::string>& playerId) {
+/// What failed attempts are counted against: the account, or the name that was tried where there is none.
+std::string AttemptedAccount(std::string_view name, const std::optional<std::string>& playerId) {
+    if (playerId) return "player " + *playerId;
+    // Names are looked up regardless of the case of their letters.
+    return "name " + FoldCase(name);
+}
+
+Json LogInWithPassword(const Call& call, std::string_view name, const std::optional<std::string>& playerId) {
     const std::string password = call.arguments.Text("Password");
-    if (!playerId) throw NoSuchPlayer();
+    const std::string account = AttemptedAccount(name, playerId);
+    LoginAttempts& attempts = call.services.attempts;
+    // Checked before the password, so that a locked account tells nothing about it.
+    attempts.Check(account, call.clientAddress);
+    if (!playerId) {
+        attempts.Fail(account, call.clientAddress);
+        throw NoSuchPlayer();
+    }
     const auto hash = call.database.Find("SELECT password_hash FROM players WHERE id = ?", {*playerId});
     if (!PasswordMatches(password, hash.value())) {
+        attempts.Fail(account, call.clientAddress);
         throw ApiError(EErrorCode::InvalidUsernameOrPassword, "The password is wrong.");
     }
-    return LogIn(call.database, PlayerWithId(call.database, *playerId));
+    return LogIn(call, PlayerWithId(call.database, *playerId));
 }
 
 std::string DeviceDigest(const Call& call) {
@@ -76,28 +92,35 @@ void CheckPassword(std::string_view password) {
 }  // namespace
 
 Json LoginWithCustomId(const Call& call) {
-    if (const auto owner = OwnerOfDevice(call)) return LogIn(call.database, PlayerWithId(call.database, *owner));
+    if (const auto owner = OwnerOfDevice(call)) return LogIn(call, PlayerWithId(call.database, *owner));
     if (!call.arguments.Flag("CreateAccount")) throw NoSuchPlayer();
 
     const Player player = CreatePlayer(call.database);
     GiveDeviceTo(call, player);
-    Json reply = LogIn(call.database, player);
+    Json reply = LogIn(call, player);
     reply["NewlyCreated"] = true;
     return reply;
 }
 
 Json LoginWithEmailAddress(const Call& call) {
-    return LogInWithPassword(call, OwnerOfEmail(call.database, call.arguments.Text("Email")));
+    const std::string email = call.arguments.Text("Email");
+    return LogInWithPassword(call, email, OwnerOfEmail(call.database, email));
 }
 
 Json LoginWithUsername(const Call& call) {
-    return LogInWithPassword(call, OwnerOfUsername(call.database, call.arguments.Text("Username")));
+    const std::string username = call.arguments.Text("Username");
+    return LogInWithPassword(call, username, OwnerOfUsername(call.database, username));
 }
 
 Json SendAccountRecoveryEmail(const Call& call) {
     const std::string email = call.arguments.OptionalText("Email");
     CheckEmail(email);
-    if (!OwnerOfEmail(call.database, email)) throw NoSuchPlayer();
+    const auto owner = OwnerOfEmail(call.database, email);
+    // Every request fails, since no mail is sent, and each tells whether an address has an account.
+    const std::string account = AttemptedAccount(email, owner);
+    call.services.attempts.Check(account, call.clientAddress);
+    call.services.attempts.Fail(account, call.clientAddress);
+    if (!owner) throw NoSuchPlayer();
     throw ApiError(EErrorCode::NotAuthorized, "This server sends no e-mail, so it cannot recover a password.");
 }
 

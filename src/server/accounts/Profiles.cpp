@@ -68,7 +68,9 @@ Json UpdateUserData(const Call& call) {
     const Arguments data = call.arguments.Object("Data");
     const std::int64_t isPublic = AsksForPublic(call.arguments);
     for (const auto& [key, value] : data.Raw().items()) {
-        if (key.empty() || key.size() > Arguments::SHORT_TEXT) throw ApiError::InField("Data", "has an unusable key");
+        // SQLite compares texts only up to a zero byte, so such a key would stand for another.
+        const bool usable = !key.empty() && key.size() <= Arguments::SHORT_TEXT && key.find('\0') == std::string::npos;
+        if (!usable) throw ApiError::InField("Data", "has an unusable key");
         call.database.Change("INSERT OR REPLACE INTO player_data (player, key, value, is_public) VALUES (?, ?, ?, ?)",
                              {call.caller.id, key, data.OptionalText(key, MAX_DATA_VALUE_LENGTH), isPublic});
     }

@@ -7,27 +7,37 @@
 namespace velmora::server {
 namespace {
 
-Player Holder(Database& database, std::string_view sql, const std::string& secret) {
-    const auto id = database.Find(sql, {DigestOf(secret)});
-    if (!id) throw ApiError(EErrorCode::NotAuthenticated, "This call needs a login.");
-    return PlayerWithId(database, *id);
+std::int64_t NowInMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-Session OpenSession(Database& database, const Player& player) {
+Session Sessions::Open(Database& database, const Player& player) const {
+    database.Change("DELETE FROM sessions WHERE opened_ms <= ?", {EndedBefore()});
     Session session{.ticket = NewToken(), .entityToken = NewToken()};
-    database.Change("INSERT INTO sessions (ticket_digest, entity_token_digest, player) VALUES (?, ?, ?)",
-                    {DigestOf(session.ticket), DigestOf(session.entityToken), player.id});
+    database.Change("INSERT INTO sessions (ticket_digest, entity_token_digest, player, opened_ms) VALUES (?, ?, ?, ?)",
+                    {DigestOf(session.ticket), DigestOf(session.entityToken), player.id, NowInMilliseconds()});
     return session;
 }
 
-Player HolderOfTicket(Database& database, const std::string& ticket) {
-    return Holder(database, "SELECT player FROM sessions WHERE ticket_digest = ?", ticket);
+Player Sessions::HolderOfTicket(Database& database, const std::string& ticket) const {
+    return Holder(database, "SELECT player FROM sessions WHERE ticket_digest = ? AND opened_ms > ?", ticket);
 }
 
-Player HolderOfEntityToken(Database& database, const std::string& token) {
-    return Holder(database, "SELECT player FROM sessions WHERE entity_token_digest = ?", token);
+Player Sessions::HolderOfEntityToken(Database& database, const std::string& token) const {
+    return Holder(database, "SELECT player FROM sessions WHERE entity_token_digest = ? AND opened_ms > ?", token);
+}
+
+Player Sessions::Holder(Database& database, std::string_view sql, const std::string& secret) const {
+    const auto id = database.Find(sql, {DigestOf(secret), EndedBefore()});
+    if (!id) throw ApiError(EErrorCode::NotAuthenticated, "This call needs a login.");
+    return PlayerWithId(database, *id);
+}
+
+std::int64_t Sessions::EndedBefore() const {
+    return NowInMilliseconds() - std::chrono::duration_cast<std::chrono::milliseconds>(_lifetime).count();
 }
 
 }  // namespace velmora::server

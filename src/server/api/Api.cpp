@@ -78,18 +78,25 @@ Json ParseBody(const std::string& text) {
 
 }  // namespace
 
-Json RunApiCall(Database& database, const std::string& titleId, const ApiRequest& request) {
+Json RunApiCall(Database& database, Services& services, const ApiRequest& request) {
     const Route& route = RouteTo(request.path);
     const Json body = ParseBody(request.body);
 
     Transaction transaction(database);
-    Call call{.database = database, .arguments = Arguments(body), .baseUrl = request.baseUrl};
+    Call call{.database = database,
+              .services = services,
+              .arguments = Arguments(body),
+              .baseUrl = request.baseUrl,
+              .clientAddress = request.clientAddress};
+    const Sessions& sessions = services.sessions;
     switch (route.credential) {
         case ECredential::TitleId:
-            if (call.arguments.Text("TitleId") != titleId) throw ApiError(EErrorCode::InvalidTitleId, "Unknown title.");
+            if (call.arguments.Text("TitleId") != services.titleId) {
+                throw ApiError(EErrorCode::InvalidTitleId, "Unknown title.");
+            }
             break;
-        case ECredential::SessionTicket: call.caller = HolderOfTicket(database, request.sessionTicket); break;
-        case ECredential::EntityToken: call.caller = HolderOfEntityToken(database, request.entityToken); break;
+        case ECredential::SessionTicket: call.caller = sessions.HolderOfTicket(database, request.sessionTicket); break;
+        case ECredential::EntityToken: call.caller = sessions.HolderOfEntityToken(database, request.entityToken); break;
     }
     Json data = route.handler(call);
     transaction.Commit();

@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "server/accounts/LoginAttempts.h"
+#include "server/accounts/Sessions.h"
 #include "server/api/ApiError.h"
 
 namespace velmora::server {
 
 class Database;
+
+/// What the calls of one server share besides the database.
+struct Services {
+    std::string titleId;
+    Sessions sessions;
+    LoginAttempts attempts;
+};
 
 /// An API call as it came over the wire, with nothing checked yet.
 struct ApiRequest {
@@ -15,10 +24,12 @@ struct ApiRequest {
     std::string sessionTicket;
     std::string entityToken;
     std::string baseUrl;
+    /// Whom the request came from, as the server saw it.
+    std::string clientAddress;
 };
 
 /// Finds the call, checks its credentials and runs it, all or nothing. Returns the reply's `data` or throws an
 /// `ApiError`.
-Json RunApiCall(Database& database, const std::string& titleId, const ApiRequest& request);
+Json RunApiCall(Database& database, Services& services, const ApiRequest& request);
 
 }  // namespace velmora::server

@@ -38,6 +38,7 @@ const char* ApiError::Name() const {
         case NotAuthenticated: return "NotAuthenticated";
         case NotAuthorized: return "NotAuthorized";
         case LinkedIdentifierAlreadyClaimed: return "LinkedIdentifierAlreadyClaimed";
+        case APIClientRequestRateLimitExceeded: return "APIClientRequestRateLimitExceeded";
         case InternalServerError: break;
     }
     return "InternalServerError";

@@ -26,6 +26,7 @@ enum class EErrorCode {
     NotAuthorized = 1089,
     InternalServerError = 1110,
     LinkedIdentifierAlreadyClaimed = 1184,
+    APIClientRequestRateLimitExceeded = 1199,
 };
 
 /// Refuses a call. Whatever the call had changed is undone, and the client is told why.

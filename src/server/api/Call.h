@@ -7,6 +7,7 @@
 namespace velmora::server {
 
 class Database;
+struct Services;
 
 /// The two names of one account: the client calls know it by `id`, the catalogue by `entityId`.
 struct Player {
@@ -18,11 +19,14 @@ struct Player {
 /// reply's `data` or throws an `ApiError`.
 struct Call {
     Database& database;
+    Services& services;
     Arguments arguments;
     /// Empty for the calls that come before a login.
     Player caller;
     /// The address under which this client reaches the server.
     std::string baseUrl;
+    /// The client's own address.
+    std::string clientAddress;
 };
 
 }  // namespace velmora::server

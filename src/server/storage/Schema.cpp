@@ -76,6 +76,12 @@ CREATE TABLE translations (
     record   BLOB NOT NULL,
     PRIMARY KEY (map, language)
 );
+)sql",
+                              // Sessions end. Those of before live a whole lifetime from now.
+                              R"sql(
+ALTER TABLE sessions ADD COLUMN opened_ms INTEGER NOT NULL DEFAULT 0;
+UPDATE sessions SET opened_ms = CAST(strftime('%s', 'now') AS INTEGER) * 1000;
+CREATE INDEX sessions_by_age ON sessions (opened_ms);
 )sql"};
 
 }  // namespace

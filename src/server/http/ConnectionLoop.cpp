@@ -1,0 +1,331 @@
+#include "server/http/ConnectionLoop.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace velmora::server {
+namespace {
+
+constexpr std::size_t MOST_CONNECTIONS = 4096;
+/// Of the bodies and the replies of all connections together, so that many slow clients cannot make the server run
+/// out of memory. Those that would go beyond it are answered 503, but for those as small as a call's, of which each
+/// connection may hold one whatever the others hold.
+constexpr std::size_t MOST_HELD_BYTES = 512 << 20;
+/// Left for the database, the log and whatever else the process opens.
+constexpr std::size_t FILES_KEPT_FREE = 64;
+constexpr std::size_t READ_BYTES = 64 << 10;
+constexpr int READS_AT_ONCE = 16;
+constexpr int EVENTS_AT_ONCE = 64;
+constexpr const char* CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+/// How long the rest of a request that was refused, or came too late, is waited for.
+constexpr std::chrono::seconds LINGER{2};
+/// The longest wait of the loop, far below where the count of milliseconds would overflow.
+constexpr int LONGEST_WAIT_MILLISECONDS = 60'000;
+
+int Checked(int result, const char* what) {
+    if (result < 0) throw std::system_error(errno, std::generic_category(), what);
+    return result;
+}
+
+/// As many connections as the process may have files for, raising its own limit as far as it may.
+std::size_t MaxConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return std::clamp<std::size_t>(files.rlim_cur, FILES_KEPT_FREE * 2, MOST_CONNECTIONS + FILES_KEPT_FREE) -
+           FILES_KEPT_FREE;
+}
+
+std::string AddressOf(int socket) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return "";
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* address = peer.ss_family == AF_INET6
+                              ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
+                              : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
+    return inet_ntop(peer.ss_family, address, text, sizeof text) ? text : "";
+}
+
+}  // namespace
+
+ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handler)
+    : _listener(listener),
+      _poller(Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
+      _wakeUp(Checked(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC), "eventfd")),
+      _deadlines(deadlines),
+      _handler(std::move(handler)),
+      _maxConnections(MaxConnections()) {
+    fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
+    Watch(_listener, EPOLLIN);
+    Watch(_wakeUp, EPOLLIN);
+    // The database lets one request at a time change it, so a few workers are plenty.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+    for (unsigned index = 0; index < workers; ++index) _workers.emplace_back([this] { Work(); });
+    _thread = std::jthread([this] { Run(); });
+}
+
+ConnectionLoop::~ConnectionLoop() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
+    }
+    _workToDo.notify_all();
+    const std::uint64_t one = 1;
+    write(_wakeUp, &one, sizeof one);
+    _thread.join();
+    _workers.clear();
+    for (const auto& [socket, connection] : _connections) close(socket);
+    close(_wakeUp);
+    close(_poller);
+    close(_listener);
+}
+
+void ConnectionLoop::Run() {
+    epoll_event events[EVENTS_AT_ONCE];
+    while (!_stopping) {
+        const int count = epoll_wait(_poller, events, EVENTS_AT_ONCE, DropLateOnes());
+        if (count < 0 && errno != EINTR) break;
+        for (int index = 0; index < count; ++index) {
+            const int socket = events[index].data.fd;
+            if (socket == _listener) {
+                if (events[index].events & EPOLLERR) _serving = false;
+                Accept();
+            } else if (socket == _wakeUp) {
+                TakeAnswers();
+            } else if (const auto found = _connections.find(socket); found != _connections.end()) {
+                // Each of these may close the connection, and so must be the last to use it.
+                switch (Connection& connection = found->second; connection.phase) {
+                    case EPhase::Reading: Read(socket, connection); break;
+                    case EPhase::Writing: Write(socket, connection); break;
+                    case EPhase::Closing: Drain(socket); break;
+                    case EPhase::Answering: break;
+                }
+            }
+        }
+        if (!_serving) break;
+    }
+    _serving = false;
+}
+
+void ConnectionLoop::Accept() {
+    while (_accepting) {
+        const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EMFILE || errno == ENFILE) {
+                // Until a connection ends, or the listener would wake this loop again at once.
+                _accepting = false;
+                StopWatching(_listener);
+            } else if (errno == EBADF || errno == EINVAL || errno == ENOTSOCK) {
+                _serving = false;
+            }
+            return;
+        }
+        _connections.emplace(socket, Connection{.address = AddressOf(socket), .since = Clock::now()});
+        Watch(socket, EPOLLIN | EPOLLRDHUP);
+        if (_connections.size() >= _maxConnections) {
+            _accepting = false;
+            StopWatching(_listener);
+        }
+    }
+}
+
+void ConnectionLoop::Read(int socket, Connection& connection) {
+    char bytes[READ_BYTES];
+    const bool hadHead = connection.reader.State() != RequestReader::EState::Head;
+    // A fast upload takes its turn with the others.
+    for (int turn = 0; turn < READS_AT_ONCE && (connection.reader.State() == RequestReader::EState::Head ||
+                                                connection.reader.State() == RequestReader::EState::Body);
+         ++turn) {
+        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            return Close(socket);
+        }
+        if (count < 0) break;
+        const bool inHead = connection.reader.State() == RequestReader::EState::Head;
+        connection.reader.Take(std::string_view(bytes, static_cast<std::size_t>(count)));
+        if (inHead && connection.reader.State() != RequestReader::EState::Head &&
+            !Hold(connection, connection.reader.MostKept())) {
+            return StartReply(socket, connection, ReplyBytes({.status = 503, .mediaType = ""}));
+        }
+    }
+
+    const RequestReader::EState state = connection.reader.State();
+    if (state == RequestReader::EState::Refused) {
+        return StartReply(socket, connection, ReplyBytes({.status = connection.reader.Refusal(), .mediaType = ""}));
+    }
+    if (state == RequestReader::EState::Body && !hadHead && connection.reader.ExpectsContinue()) {
+        // Sent at once: nothing else has been sent, so the socket has room for it.
+        send(socket, CONTINUE, std::char_traits<char>::length(CONTINUE), MSG_NOSIGNAL);
+    }
+    if (state != RequestReader::EState::Complete) return;
+
+    connection.phase = EPhase::Answering;
+    StopWatching(socket);
+    HttpRequest request = connection.reader.TakeRequest();
+    request.clientAddress = connection.address;
+    {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back({.socket = socket, .request = std::move(request)});
+    }
+    _workToDo.notify_one();
+}
+
+void ConnectionLoop::Write(int socket, Connection& connection) {
+    while (connection.sent < connection.reply.size()) {
+        const ssize_t count = send(socket, connection.reply.data() + connection.sent,
+                                   connection.reply.size() - connection.sent, MSG_NOSIGNAL);
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (count < 0) return Close(socket);
+        connection.sent += static_cast<std::size_t>(count);
+    }
+    shutdown(socket, SHUT_WR);
+    connection.phase = EPhase::Closing;
+    connection.since = Clock::now();
+    Watch(socket, EPOLLIN | EPOLLRDHUP);
+}
+
+void ConnectionLoop::Drain(int socket) {
+    char bytes[READ_BYTES];
+    while (true) {
+        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (count <= 0) return Close(socket);
+    }
+}
+
+void ConnectionLoop::StartReply(int socket, Connection& connection, std::string bytes) {
+    connection.phase = EPhase::Writing;
+    connection.reply = std::move(bytes);
+    connection.since = Clock::now();
+    Watch(socket, EPOLLOUT);
+    Write(socket, connection);
+}
+
+bool ConnectionLoop::Hold(Connection& connection, std::size_t bytes) {
+    const bool small = bytes <= RequestReader::MAX_KEPT_BYTES;
+    if (!small && _heldBytes - connection.held + bytes > MOST_HELD_BYTES) return false;
+    _heldBytes = _heldBytes - connection.held + bytes;
+    connection.held = bytes;
+    return true;
+}
+
+void ConnectionLoop::Close(int socket) {
+    if (const auto found = _connections.find(socket); found != _connections.end()) Hold(found->second, 0);
+    _connections.erase(socket);
+    close(socket);
+    if (!_accepting && !_stopping) {
+        _accepting = true;
+        Watch(_listener, EPOLLIN);
+    }
+}
+
+void ConnectionLoop::TakeAnswers() {
+    std::uint64_t count = 0;
+    read(_wakeUp, &count, sizeof count);
+    std::vector<Answer> answers;
+    {
+        const std::scoped_lock lock(_mutex);
+        answers.swap(_answers);
+    }
+    for (Answer& answer : answers) {
+        const auto found = _connections.find(answer.socket);
+        if (found == _connections.end()) continue;
+        Connection& connection = found->second;
+        // The body has gone with its request.
+        Hold(connection, 0);
+        if (!Hold(connection, answer.bytes.size())) answer.bytes = ReplyBytes({.status = 503, .mediaType = ""});
+        StartReply(answer.socket, connection, std::move(answer.bytes));
+    }
+}
+
+int ConnectionLoop::DropLateOnes() {
+    const Clock::time_point now = Clock::now();
+    std::optional<Clock::time_point> next;
+    std::vector<int> late;
+    for (const auto& [socket, connection] : _connections) {
+        // The server's own time is not the client's.
+        if (connection.phase == EPhase::Answering) continue;
+        const Clock::time_point deadline = DeadlineOf(connection);
+        if (deadline <= now) {
+            late.push_back(socket);
+        } else {
+            next = std::min(next.value_or(deadline), deadline);
+        }
+    }
+    for (const int socket : late) {
+        Connection& connection = _connections.at(socket);
+        if (connection.phase != EPhase::Reading) {
+            Close(socket);
+            continue;
+        }
+        // Only as far as the socket takes it at once.
+        const std::string refusal = ReplyBytes({.status = 408, .mediaType = ""});
+        send(socket, refusal.data(), refusal.size(), MSG_NOSIGNAL);
+        shutdown(socket, SHUT_WR);
+        connection.phase = EPhase::Closing;
+        connection.since = now;
+        next = std::min(next.value_or(now + LINGER), now + LINGER);
+    }
+    if (!next) return -1;
+    // Rounded up, so that the wait does not end just before the deadline.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
+    return static_cast<int>(std::min<std::int64_t>(wait, LONGEST_WAIT_MILLISECONDS));
+}
+
+ConnectionLoop::Clock::time_point ConnectionLoop::DeadlineOf(const Connection& connection) const {
+    if (connection.phase == EPhase::Closing) return connection.since + LINGER;
+    const std::size_t bytes =
+        connection.phase == EPhase::Reading ? connection.reader.BodyBytesReceived() : connection.sent;
+    const auto allowance = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        static_cast<double>(bytes) / static_cast<double>(_deadlines.slowestBytesPerSecond)));
+    return connection.since + _deadlines.head + allowance;
+}
+
+void ConnectionLoop::Watch(int socket, unsigned events) {
+    epoll_event event{.events = events, .data = {.fd = socket}};
+    if (epoll_ctl(_poller, EPOLL_CTL_MOD, socket, &event) != 0) epoll_ctl(_poller, EPOLL_CTL_ADD, socket, &event);
+}
+
+void ConnectionLoop::StopWatching(int socket) {
+    epoll_ctl(_poller, EPOLL_CTL_DEL, socket, nullptr);
+}
+
+void ConnectionLoop::Work() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(_mutex);
+            _workToDo.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) return;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        std::string bytes;
+        try {
+            bytes = ReplyBytes(_handler(job.request));
+        } catch (const std::exception&) {
+            bytes = ReplyBytes({.status = 500});
+        }
+        {
+            const std::scoped_lock lock(_mutex);
+            _answers.push_back({.socket = job.socket, .bytes = std::move(bytes)});
+        }
+        const std::uint64_t one = 1;
+        write(_wakeUp, &one, sizeof one);
+    }
+}
+
+}  // namespace velmora::server

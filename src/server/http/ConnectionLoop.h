@@ -1,0 +1,110 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "server/http/Request.h"
+#include "server/http/RequestReader.h"
+
+namespace velmora::server {
+
+/// How long a client may take.
+struct Deadlines {
+    /// For the head of a request, and for the start of taking a reply.
+    std::chrono::seconds head{10};
+    /// A body, or a reply, gets one second more for each so many bytes.
+    std::size_t slowestBytesPerSecond = 16 << 10;
+};
+
+/// Serves the connections of one listening socket: one thread reads whole requests and writes whole replies for all of
+/// them, and a few workers answer the requests that are complete. So a client that is slow, or stops, holds nothing
+/// but its own connection, and that only until its deadline. One request is answered on each connection.
+class ConnectionLoop {
+public:
+    using Handler = std::function<Reply(const HttpRequest&)>;
+
+    /// Takes over the listening socket. The handler is called on the workers, several at a time.
+    ConnectionLoop(int listener, Deadlines deadlines, Handler handler);
+    /// Lets the workers finish what they answer, but sends no more replies.
+    ~ConnectionLoop();
+    ConnectionLoop(const ConnectionLoop&) = delete;
+    ConnectionLoop& operator=(const ConnectionLoop&) = delete;
+
+    /// False once the listening socket has failed.
+    bool IsServing() const { return _serving; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    /// Closing reads and drops what the client still sends after its reply, since closing a socket that has bytes
+    /// unread would reset the connection, and the reply with it.
+    enum class EPhase { Reading, Answering, Writing, Closing };
+
+    struct Connection {
+        std::string address;
+        Clock::time_point since;
+        EPhase phase = EPhase::Reading;
+        RequestReader reader;
+        std::string reply;
+        std::size_t sent = 0;
+        /// What it counts for against the memory that all connections share.
+        std::size_t held = 0;
+    };
+
+    struct Job {
+        int socket;
+        HttpRequest request;
+    };
+    struct Answer {
+        int socket;
+        std::string bytes;
+    };
+
+    void Run();
+    void Accept();
+    void Read(int socket, Connection& connection);
+    void Write(int socket, Connection& connection);
+    void Drain(int socket);
+    void StartReply(int socket, Connection& connection, std::string bytes);
+    void Close(int socket);
+    /// Tells whether the connection may hold that much, in place of what it held, and if so counts it.
+    bool Hold(Connection& connection, std::size_t bytes);
+    void TakeAnswers();
+    /// Closes the connections that are past their deadlines, and tells how long until the next one is.
+    int DropLateOnes();
+    Clock::time_point DeadlineOf(const Connection& connection) const;
+    /// No events stops watching: a socket that is watched for none still reports its errors, again and again.
+    void Watch(int socket, unsigned events);
+    void StopWatching(int socket);
+    void Work();
+
+    int _listener;
+    int _poller;
+    /// Written by a worker that has an answer, or to stop.
+    int _wakeUp;
+    Deadlines _deadlines;
+    Handler _handler;
+    std::size_t _maxConnections;
+    bool _accepting = true;
+    std::size_t _heldBytes = 0;
+    std::unordered_map<int, Connection> _connections;
+    std::atomic<bool> _serving = true;
+    std::atomic<bool> _stopping = false;
+
+    std::mutex _mutex;
+    std::condition_variable _workToDo;
+    std::deque<Job> _jobs;
+    std::vector<Answer> _answers;
+    std::vector<std::jthread> _workers;
+    std::jthread _thread;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora::server {
+
+/// Names and values in the order in which they came.
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+/// One whole request as a client sent it.
+struct HttpRequest {
+    /// The header's value, or "" if there is none. Names are compared regardless of case.
+    std::string Header(std::string_view name) const;
+    /// The query parameter's value, or "" if there is none.
+    std::string Parameter(std::string_view name) const;
+
+    std::string method;
+    /// Percent-decoded, without the query.
+    std::string path;
+    HttpFields query;
+    HttpFields headers;
+    /// Only as much as the method allows; `bodyTooLarge` tells that more came and was dropped.
+    std::string body;
+    bool bodyTooLarge = false;
+    /// Whom the connection came from.
+    std::string clientAddress;
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string mediaType = "text/plain; charset=utf-8";
+};
+
+/// The reply as it goes over the wire, with its head. The connection is closed after it.
+std::string ReplyBytes(const Reply& reply);
+
+/// Compares ASCII letters regardless of case, as the names in a head are compared.
+bool EqualIgnoringCase(std::string_view left, std::string_view right);
+/// Decodes "%XX", and "+" as a space where `plusIsSpace`. A malformed escape stays as it is.
+std::string PercentDecode(std::string_view text, bool plusIsSpace);
+/// The fields of a query or of a URL-encoded form.
+HttpFields ParseQuery(std::string_view text);
+
+}  // namespace velmora::server
