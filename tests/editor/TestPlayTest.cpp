@@ -91,5 +91,25 @@ TEST(TestPlay, GivesTheMapBackAsItsAuthorLeftItWhateverThePlayerDid) {
     });
 }
 
+TEST(TestPlay, GivesBackAHouseWithTheStoreysThatItsAuthorOpened) {
+    Edit([&](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> house = Place(game, "town-house");
+        for (int opened = 0; opened < 3; ++opened) {
+            SCOPED_TRACE(opened);
+            const std::string before = MapSerializer::MapText();
+            SwitchTo(game, EGameState::ArchitectPlaymode);
+            ClickOnThing(editor, house);
+            SwitchTo(game, EGameState::Architect);
+            game.StepSeconds(1);
+            EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
+            // The editor's gesture opens one storey more.
+            editor.player.Click(ScreenPointOn(house), EMouseButton::Middle);
+            game.StepSeconds(0.5f);
+            EXPECT_THAT(ChangedSince(before), testing::SizeIs(1));
+        }
+    });
+}
+
 }  // namespace
 }  // namespace velmora
