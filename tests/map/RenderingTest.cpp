@@ -158,7 +158,11 @@ TEST(SpriteSwap, StepsOnClicksIsSavedAndGoesBackUnlessItLoops) {
         EXPECT_EQ(click({2, 0}, 2), "parasol.closed.ink");
         EXPECT_EQ(click({2, 0}, 1), "parasol.open.ink");
 
+        // The play over, each shows the look its author chose, and what the author chooses is saved.
         SwitchTo(game, EGameState::Architect);
+        EXPECT_EQ(InkOf(EntityAt({-2, 0})), "surprise-box.closed.ink");
+        EXPECT_EQ(InkOf(EntityAt({2, 0})), "parasol.closed.ink");
+        game.player.Click(ScreenPointOn(EntityAt({2, 0})), EMouseButton::Middle);
         std::string saved = MapSerializer::MapText();
         LoadMapText(game, saved);
         EXPECT_EQ(InkOf(EntityAt({-2, 0})), "surprise-box.closed.ink");

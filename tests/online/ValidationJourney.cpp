@@ -5,6 +5,8 @@
 #include "harness/Maps.h"
 #include "harness/Screen.h"
 #include "map/files/CurrentMapData.h"
+#include "map/files/MapSerializer.h"
+#include "map/shifts/Shift.h"
 #include "ui/popups/UIPopUp.h"
 
 namespace velmora {
@@ -50,6 +52,42 @@ TEST_F(Validation, StartsOnlyWithACleanNameAndALoginAndOffersTheUploadOnce) {
         FindEverything(game);
         EXPECT_EQ(Scene::FindComponents<UIPopUp>().size(), 1u);
         EXPECT_EQ(TextOf("Pop-up/Title/Label"), Term("VALIDATION/UPLOAD_TITLE").Translation());
+    });
+}
+
+TEST_F(Validation, PublishesAndGivesBackTheMapThatItsAuthorMadeWhateverThePlayDid) {
+    maker.Play([&](Journey& game) {
+        BuildMap(game, "Lamplit");
+        const std::vector<Ref<Entity>> things = {Place(game, "gas-lamp", {-5, -2}), Place(game, "desk-fan", {-2, -2}),
+                                                 Place(game, "chest", {1, -2}), Place(game, "parasol", {4, -2}),
+                                                 Place(game, "surprise-box", {4, 2})};
+        // The editor's gesture that opens containers, and turns a swap.
+        game.player.Click(ScreenPointOn(things.back()), EMouseButton::Middle);
+        game.StepSeconds(0.5f);
+        const std::string made = MapSerializer::MapText();
+        ASSERT_THAT(made, testing::HasSubstr("{15>0%1;"));
+
+        Press(game, "Publish");
+        SignUp(game, "MapMaker");
+        ASSERT_TRUE(PlaymodeChanger::IsIn(EGameState::ArchitectValidation));
+        Answer(game, Term("VALIDATION/TITLE").Translation());
+        for (const Ref<Entity>& thing : things) {
+            game.player.Click(ScreenPointOn(thing));
+            game.StepSeconds(0.6f);
+        }
+        EXPECT_NE(MapSerializer::MapText(), made);
+        // As the upload does.
+        ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+        EXPECT_EQ(maker.Read(fmt::format("SavedCreations/{}.arctct", CurrentMapData::MapName())), made);
+
+        for (const Ref<Entity>& thing : things) {
+            game.player.Click(ScreenPointOn(thing));
+            game.StepSeconds(0.6f);
+        }
+        game.player.Click("Architect Play UI/Back To Editor");
+        game.StepUntil([] { return PlaymodeChanger::IsIn(EGameState::Architect) && !Shift::IsShifting(); });
+        game.StepSeconds(1);
+        EXPECT_EQ(MapSerializer::MapText(), made);
     });
 }
 

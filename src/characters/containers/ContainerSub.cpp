@@ -135,7 +135,21 @@ void ContainerSub::CloseCompletely() {
 }
 
 void ContainerSub::ForceCloseOnPlay(EGameState, EGameState newState) {
-    if (newState == EGameState::ArchitectPlaymode || newState == EGameState::ArchitectValidation) CloseCompletely();
+    if (PlaymodeChanger::IsTestPlay(newState)) CloseCompletely();
+}
+
+void ContainerSub::NoteBeforeTestPlay() {
+    std::vector<EContainerState> states;
+    for (const ContainerSegment* segment : _segments) states.push_back(segment->State());
+    _authorsStates.Note(std::move(states));
+}
+
+void ContainerSub::GiveBackAfterTestPlay() {
+    _authorsStates.GiveBack([this](const std::vector<EContainerState>& states) {
+        for (int index = 0; index < std::min(std::ssize(states), std::ssize(_segments)); ++index) {
+            if (_segments[index]->State() != states[index]) _segments[index]->ForceToState(states[index]);
+        }
+    });
 }
 
 void ContainerSub::OnClick() {

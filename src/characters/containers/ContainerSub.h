@@ -5,7 +5,7 @@
 #include "characters/PastedComponent.h"
 #include "characters/containers/ContainerSegment.h"
 #include "characters/containers/IHaveOrphanedChildren.h"
-#include "core/flow/GameState.h"
+#include "core/flow/KeptThroughTestPlay.h"
 #include "map/shifts/IListenToShift.h"
 
 namespace velmora {
@@ -21,7 +21,8 @@ class ContainerSub final : public PastedComponent<ContainerSub>,
                            public IListenToRecordRead,
                            public IHaveOrphanedChildren,
                            public IListenToShift,
-                           public IListenToClick {
+                           public IListenToClick,
+                           public IKeptThroughTestPlay {
 public:
     static void Describe(Fields<ContainerSub>& fields);
 
@@ -73,6 +74,10 @@ public:
     bool IsVisiblyInteractable(bool withPriority) const override { return !withPriority && !IsNotStateSwitchable(); }
     bool IgnoreIfChildWasClicked() const override { return true; }
 
+    void NoteBeforeTestPlay() override;
+    /// Opens or closes each segment that a test play left otherwise than its author.
+    void GiveBackAfterTestPlay() override;
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -102,6 +107,8 @@ private:
     std::optional<int> _bufferedDeepFrontOffset;
     bool _isMeasuringDeepFrontOffset = false;
     std::optional<int> _cachedSegmentLayer;
+    /// By segment.
+    NotedForTestPlay<std::vector<EContainerState>> _authorsStates;
 };
 
 }  // namespace velmora

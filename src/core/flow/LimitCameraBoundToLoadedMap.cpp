@@ -39,7 +39,7 @@ void LimitCameraBoundToLoadedMap::OnPostShift() {
 }
 
 void LimitCameraBoundToLoadedMap::OnPlaymodeChange(EGameState prevState, EGameState newState) {
-    const bool isTesting = newState == EGameState::ArchitectPlaymode || newState == EGameState::ArchitectValidation;
+    const bool isTesting = PlaymodeChanger::IsTestPlay(newState);
     if (prevState == EGameState::Architect && isTesting) OnPostShift();
 }
 

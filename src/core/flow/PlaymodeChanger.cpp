@@ -1,11 +1,13 @@
 #include "core/flow/PlaymodeChanger.h"
 
+#include "core/flow/KeptThroughTestPlay.h"
 #include "core/flow/MapUploadValidator.h"
 #include "core/util/Log.h"
 #include "core/util/SceneObjectExtension.h"
 #include "editor/tools/publishing/MapUploadChecks.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/layout/Rect.h"
+#include "engine/scene/Scene.h"
 #include "input/InputManager.h"
 #include "map/files/CurrentMapData.h"
 #include "map/shifts/Shift.h"
@@ -106,6 +108,8 @@ void PlaymodeChanger::ShowNotice(const Term& title, const Term& message) {
 }
 
 void PlaymodeChanger::ChangePlaymode(EGameState newMode) {
+    // Before the listeners of the change close containers and turn swaps back, and after they have reacted to its end.
+    if (IsTestPlay(newMode) && !std::exchange(_isMapNoted, true)) NoteWhatTestPlayMayChange();
     _previousGameMode = std::exchange(_gameMode, newMode);
     StartRoutine(UIWindow::BackOutOfAll());
     ApplyInputMode();
@@ -113,6 +117,17 @@ void PlaymodeChanger::ChangePlaymode(EGameState newMode) {
     if (newMode == EGameState::ArchitectValidation) ShowValidationPopUp(false, CurrentMapData::GetIsPublished());
     if (newMode != EGameState::MainMenu) ApplyInterface();
     OnChangePlaymode.Raise(_previousGameMode, newMode);
+    if (!IsTestPlay(newMode) && std::exchange(_isMapNoted, false)) GiveBackWhatTestPlayChanged();
+}
+
+void PlaymodeChanger::NoteWhatTestPlayMayChange() {
+    for (IKeptThroughTestPlay* kept : Scene::FindComponents<IKeptThroughTestPlay>(ESearch::IncludeInactive))
+        kept->NoteBeforeTestPlay();
+}
+
+void PlaymodeChanger::GiveBackWhatTestPlayChanged() {
+    for (IKeptThroughTestPlay* kept : Scene::FindComponents<IKeptThroughTestPlay>(ESearch::IncludeInactive))
+        kept->GiveBackAfterTestPlay();
 }
 
 void PlaymodeChanger::ApplyInputMode() const {
@@ -136,7 +151,7 @@ void PlaymodeChanger::ApplyShift() const {
 
 void PlaymodeChanger::ApplyInterface() const {
     const bool isEditing = _gameMode == EGameState::Architect;
-    const bool isTesting = _gameMode == EGameState::ArchitectPlaymode || _gameMode == EGameState::ArchitectValidation;
+    const bool isTesting = IsTestPlay(_gameMode);
     // Moved rather than hidden, since the catalogue must go on filling.
     const float height = _startingAssetPickerLocation - (isEditing ? 0 : ASSET_PICKER_OFFSCREEN_DISTANCE);
     _assetPicker->SetAnchoredPosition({_assetPicker->AnchoredPosition().x, height});

@@ -29,6 +29,13 @@ public:
     static Ref<PlaymodeChanger> Instance() { return _instance; }
     /// Whether there is an instance, and it is in that state.
     static bool IsIn(EGameState state) { return _instance && _instance->_gameMode == state; }
+    /// Whether the state plays the map that is being edited: a test play, or one that validates it for publishing.
+    static bool IsTestPlay(EGameState state) {
+        return state == EGameState::ArchitectPlaymode || state == EGameState::ArchitectValidation;
+    }
+    static bool IsInTestPlay() { return _instance && IsTestPlay(_instance->_gameMode); }
+    /// Has every component that a test play may change give back what its author made (`IKeptThroughTestPlay`).
+    static void GiveBackWhatTestPlayChanged();
 
     /// Outlives every instance, since some listeners do.
     static inline PlaymodeChangeEvent OnChangePlaymode;
@@ -56,6 +63,7 @@ private:
     void ShowNotice(const Term& title, const Term& message);
 
     void ChangePlaymode(EGameState newMode);
+    static void NoteWhatTestPlayMayChange();
     void ApplyInputMode() const;
     void ApplyShift() const;
     void ApplyInterface() const;
@@ -92,6 +100,8 @@ private:
     Ref<UIWindow> _saveWindow;
     bool _isAwaitingLogin = false;
     bool _isValidationPopUpOpen = false;
+    /// The map's components have noted what a test play may change, and give it back when the play ends.
+    bool _isMapNoted = false;
 };
 
 }  // namespace velmora

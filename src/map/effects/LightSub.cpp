@@ -119,6 +119,20 @@ void LightSub::ExecuteClick() {
     OnLightToggled.Raise();
 }
 
+void LightSub::NoteBeforeTestPlay() {
+    std::vector<ShiftableValue<bool>> states;
+    for (const OwnedLight& owned : _lights) states.push_back(owned.settings->Enabled);
+    _authorsStates.Note(std::move(states));
+}
+
+void LightSub::GiveBackAfterTestPlay() {
+    _authorsStates.GiveBack([this](const std::vector<ShiftableValue<bool>>& states) {
+        for (std::size_t light = 0; light < std::min(states.size(), _lights.size()); ++light)
+            _lights[light].settings->Enabled = states[light];
+        RefreshLights();
+    });
+}
+
 void LightSub::OnContainerStateChanged(EContainerState state) {
     if ((state == EContainerState::Closed) == IsALightEnabled()) return;
     for (const OwnedLight& owned : _lights)

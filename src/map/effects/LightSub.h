@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/flow/KeptThroughTestPlay.h"
 #include "map/effects/TwoDLightSettings.h"
 #include "map/rendering/IIndividuallyRecolourable.h"
 #include "map/shifts/IListenToShift.h"
@@ -13,7 +14,11 @@ enum class EContainerState;
 
 /// Owns an entity's lights, which a template brings along or a payload describes. They are on or off per shift, are
 /// switched by a click or by a container, may follow a colour group, and are mirrored with the entity.
-class LightSub final : public Component, public IEntitySub, public IListenToShift, public IListenToClick {
+class LightSub final : public Component,
+                       public IEntitySub,
+                       public IListenToShift,
+                       public IListenToClick,
+                       public IKeptThroughTestPlay {
 public:
     using OnLightToggledEvent = Event<>;
 
@@ -34,6 +39,11 @@ public:
     void OnShiftRemoved(EShiftMode) override { CollapseStates(EShiftMode::Primary); }
     void OnDisableInCurrentShift(EShiftMode mode) override { CollapseStates(Shift::GetOppositeShiftMode(mode)); }
     void OnEnableInOtherShift(EShiftMode mode) override { OnDisableInCurrentShift(mode); }
+
+    void NoteBeforeTestPlay() override;
+    /// Each light is on or off in each shift as its author left it. Effects that follow the lights give themselves
+    /// back, so nothing is told of it.
+    void GiveBackAfterTestPlay() override;
 
     OnLightToggledEvent OnLightToggled;
 
@@ -65,6 +75,8 @@ private:
     Ref<IRendererTouchpoint> _rendererTouchpoint;
     bool _canBeStateSwitched = true;
     bool _gameplayToggleable = true;
+    /// By light.
+    NotedForTestPlay<std::vector<ShiftableValue<bool>>> _authorsStates;
 };
 
 }  // namespace velmora

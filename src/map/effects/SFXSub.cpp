@@ -92,6 +92,17 @@ void SFXSub::ManageContinuousAudioSource(const AssetRef<AudioClip>& clip) {
     _audioSource->Play();
 }
 
+void SFXSub::GiveBackAfterTestPlay() {
+    _authorsPlaying.GiveBack([this](bool isPlaying) {
+        if (!_isContinuous || !_audioSource || isPlaying == _isPlaying) return;
+        _isPlaying = isPlaying;
+        if (!_isPlaying) return _audioSource->Stop();
+        // A loop that was silent all along has no clip yet.
+        if (!_audioSource->Clip() && !_audioClips.empty()) _audioSource->SetClip(Random::Pick(_audioClips));
+        PlayOn();
+    });
+}
+
 void SFXSub::PrepareContinuousSource() {
     CameraController::Instance()->OnCameraMove.Subscribe(this, &SFXSub::OnCameraMove);
     _audioSource->SetGroup(SoundManager::BackgroundAmbientMixerGroup());

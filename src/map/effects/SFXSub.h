@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/flow/KeptThroughTestPlay.h"
 #include "engine/audio/AudioSource.h"
 #include "map/entities/EntityInterfaces.h"
 
@@ -9,7 +10,11 @@ namespace velmora {
 
 /// An entity's sound: one of its clips on every click, or a loop that clicks start and stop. Of the loops, the one
 /// nearest the middle of the screen is heard above the others, and none is heard where its entity is not to be seen.
-class SFXSub final : public Component, public IEntitySub, public IListenToClick, public IAppearInContextMenu {
+class SFXSub final : public Component,
+                     public IEntitySub,
+                     public IListenToClick,
+                     public IAppearInContextMenu,
+                     public IKeptThroughTestPlay {
 public:
     static void Describe(Fields<SFXSub>& fields);
 
@@ -24,6 +29,10 @@ public:
     std::vector<EContextElement> GetContextTypes() const override { return {EContextElement::SFXToggle}; }
     void LinkToActions(ActionByElement& actionByElement) override;
     bool AllowMultiEdit() const override { return true; }
+
+    void NoteBeforeTestPlay() override { _authorsPlaying.Note(_isPlaying); }
+    /// A loop that a test play started or stopped plays, or is silent, as before.
+    void GiveBackAfterTestPlay() override;
 
 private:
     void OnCreate() override { _audioSource = GetComponent<AudioSource>(); }
@@ -47,6 +56,7 @@ private:
     std::vector<AssetRef<AudioClip>> _audioClips;
     float _maxDistance = 100;
     bool _isPlaying = false;
+    NotedForTestPlay<bool> _authorsPlaying;
 };
 
 }  // namespace velmora

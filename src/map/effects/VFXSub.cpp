@@ -214,6 +214,13 @@ void VFXSub::ShiftFunctionality(EShiftMode, EShiftMode) {
     if (!IsOneShot()) MatchActiveState(_activeIndex);
 }
 
+void VFXSub::GiveBackAfterTestPlay() {
+    _authorsPlaying.GiveBack([this](const ShiftableValue<bool>& isPlaying) {
+        _isPlayingShift = isPlaying;
+        if (_activeIndex >= 0 && !IsOneShot()) MatchActiveState(_activeIndex);
+    });
+}
+
 void VFXSub::OnShiftModeAdded(EShiftMode mode, EShiftType) {
     // A map that is being read announces a shift for which this effect already has its saved state.
     if (!MapSerializer::IsReading()) _isPlayingShift.RegisterValue(mode, _isPlayingShift.Current());

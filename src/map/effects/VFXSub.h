@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/flow/KeptThroughTestPlay.h"
 #include "engine/scene/Component.h"
 #include "map/entities/EntityInterfaces.h"
 #include "map/rendering/IRendererTouchpoint.h"
@@ -23,7 +24,8 @@ class VFXSub : public Component,
                public IListenToClick,
                public IAppearInContextMenu,
                public ICanBeAttachedMultipleTimes,
-               public IListenToShift {
+               public IListenToShift,
+               public IKeptThroughTestPlay {
 public:
     static void Describe(Fields<VFXSub>& fields);
 
@@ -58,6 +60,10 @@ public:
     void OnShiftRemoved(EShiftMode) override { _isPlayingShift.RevertAllToDefault(EShiftMode::Primary); }
     void OnEnableInOtherShift(EShiftMode newMode) override { RegisterPlaying(newMode, true); }
     void OnDisableInCurrentShift(EShiftMode disabledMode) override { RegisterPlaying(disabledMode, false); }
+
+    void NoteBeforeTestPlay() override { _authorsPlaying.Note(_isPlayingShift); }
+    /// Plays or rests in each shift as its author left it; an effect that plays once is not started by that.
+    void GiveBackAfterTestPlay() override;
 
     /// From the entity; mirrored while that is.
     Vec2 Offset{0, 0};
@@ -118,6 +124,7 @@ private:
     std::vector<Ref<SceneObject>> _effects;
     bool _isLinked = false;
     bool _isMirrored = false;
+    NotedForTestPlay<ShiftableValue<bool>> _authorsPlaying;
 };
 
 }  // namespace velmora

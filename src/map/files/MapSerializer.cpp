@@ -126,6 +126,8 @@ bool MapSerializer::SerializeMap(bool internalMap, bool isAutoSave) {
     // Half of a map must not replace the whole.
     if (_isReading) return Refuse(_saveFailed);
 
+    // A validation play saves the map that is published, which is the one its author made.
+    if (PlaymodeChanger::IsInTestPlay()) PlaymodeChanger::GiveBackWhatTestPlayChanged();
     OnMapSaveStarted.Raise({});
     std::string text = MapText();
     if (CurrentMapData::MapName().empty()) text.insert(0, fallbackName);
@@ -192,7 +194,7 @@ void MapSerializer::SetAutoSave(bool autoSave) {
 }
 
 void MapSerializer::OnChangePlaymode(EGameState prevState, EGameState newState) {
-    const bool startsTrial = newState == EGameState::ArchitectPlaymode || newState == EGameState::ArchitectValidation;
+    const bool startsTrial = PlaymodeChanger::IsTestPlay(newState);
     if (_autoSave && !_isReading && prevState == EGameState::Architect && startsTrial) SerializeMap(false, true);
 }
 

@@ -41,10 +41,6 @@ std::shared_ptr<PathPoint> DeserializePoint(std::string_view text, int version, 
     return point;
 }
 
-bool IsTrial(EGameState state) {
-    return state == EGameState::ArchitectPlaymode || state == EGameState::ArchitectValidation;
-}
-
 bool IsPlay(EGameState state) {
     return state != EGameState::Architect && state != EGameState::MainMenu;
 }
@@ -66,13 +62,13 @@ void PathSub::RemovePoint(int id) {
 
 void PathSub::ArchitectStartMovement() {
     if (_pathPoints.empty()) return;
-    if (PlaymodeChanger::IsIn(EGameState::Architect) && !_poseBeforeWalk) _poseBeforeWalk = CurrentPose();
+    if (PlaymodeChanger::IsIn(EGameState::Architect)) _poseBeforeWalk.Note(CurrentPose());
     _movementController->TeleportTo(_pathPoints.front()->Position);
     SetOff();
 }
 
 void PathSub::ArchitectStopMovement() {
-    if (IsOnItsWay() || _poseBeforeWalk) ResetPosition();
+    if (IsOnItsWay() || _poseBeforeWalk.IsHeld()) ResetPosition();
 }
 
 void PathSub::ResetPosition() {
@@ -81,10 +77,8 @@ void PathSub::ResetPosition() {
     _movementController->TeleportTo(_pathPoints.front()->Position);
     _movementController->Pause(true);
     _movementController->Stop();
-    if (_poseBeforeWalk) TurnTo(*_poseBeforeWalk);
     // A validation play that saves goes on, and its end turns the character back once more.
-    const Ref<PlaymodeChanger> game = PlaymodeChanger::Instance();
-    if (!game || !IsTrial(game->GameMode())) _poseBeforeWalk.reset();
+    _poseBeforeWalk.GiveBack([this](const Pose& pose) { TurnTo(pose); });
 }
 
 std::string PathSub::Serialize(ESerializationType serializationType) {
@@ -157,15 +151,10 @@ Routine PathSub::JoinGame() {
     SetOff();
 }
 
-void PathSub::OnChangePlaymode(EGameState prevState, EGameState newState) {
-    if (IsTrial(newState) && !_poseBeforeWalk) _poseBeforeWalk = CurrentPose();
-    if (IsPlay(newState) && !_pathPoints.empty()) {
-        _doOnce = false;
-        SetOff();
-    } else if (IsTrial(prevState)) {
-        // However long the play was, and whether it walks or rests, the map gets back what its author made.
-        ResetPosition();
-    }
+void PathSub::OnChangePlaymode(EGameState, EGameState newState) {
+    if (!IsPlay(newState) || _pathPoints.empty()) return;
+    _doOnce = false;
+    SetOff();
 }
 
 void PathSub::ResetPath() {

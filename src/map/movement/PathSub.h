@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "core/flow/GameState.h"
+#include "core/flow/KeptThroughTestPlay.h"
 #include "engine/scene/Component.h"
 #include "map/entities/EntityInterfaces.h"
 #include "map/movement/PathPoint.h"
@@ -18,7 +17,8 @@ class PathSub final : public Component,
                       public IEntitySub,
                       public IListenToArchitectMove,
                       public IAppearInContextMenu,
-                      public IListenToShift {
+                      public IListenToShift,
+                      public IKeptThroughTestPlay {
 public:
     using Points = std::vector<std::shared_ptr<PathPoint>>;
     using OnComponentDestroyedEvent = Event<PathSub*>;
@@ -44,6 +44,9 @@ public:
     void OnMoveEnd() override;
     void OnPreShift(EShiftMode previousMode, EShiftMode newMode) override;
     std::vector<EContextElement> GetContextTypes() const override { return {EContextElement::CharacterPath}; }
+    void NoteBeforeTestPlay() override { _poseBeforeWalk.Note(CurrentPose()); }
+    /// However long the play was, and whether it walks or rests, the map gets back what its author made.
+    void GiveBackAfterTestPlay() override { ResetPosition(); }
 
     OnComponentDestroyedEvent OnComponentDestroyed;
     /// The first point has followed the character to this place.
@@ -86,7 +89,7 @@ private:
     RoutineHandle _rest;
     /// Taken when a test play or the editor's preview sets it walking, so that nothing the walk turned stays in the
     /// map.
-    std::optional<Pose> _poseBeforeWalk;
+    NotedForTestPlay<Pose> _poseBeforeWalk;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/flow/KeptThroughTestPlay.h"
 #include "engine/scene/Component.h"
 #include "map/entities/EntityInterfaces.h"
 #include "map/rendering/SpriteReference.h"
@@ -11,8 +12,8 @@ namespace velmora {
 class LayeredSpriteSub;
 
 /// Gives a layered sprite its next look on every click. Unless it loops, it stays on the last until the game state
-/// changes.
-class SpriteSwapSub final : public Component, public IEntitySub, public IListenToClick {
+/// changes. After a test play it shows the look that its author chose.
+class SpriteSwapSub final : public Component, public IEntitySub, public IListenToClick, public IKeptThroughTestPlay {
 public:
     /// One look: a sprite for each layer.
     struct SpriteReferenceGroup {
@@ -38,6 +39,11 @@ public:
     void SetSpriteToIndex(int index);
     void ResetToFirstSprite() { SetSpriteToIndex(0); }
 
+    void NoteBeforeTestPlay() override { _authorsIndex.Note(_currentSpriteIndex); }
+    void GiveBackAfterTestPlay() override {
+        _authorsIndex.GiveBack([this](int index) { SetSpriteToIndex(index); });
+    }
+
 private:
     void OnStart() override;
 
@@ -48,6 +54,7 @@ private:
     std::vector<SpriteReferenceGroup> _spriteRefs;
     bool _loopSprites = false;
     int _currentSpriteIndex = 0;
+    NotedForTestPlay<int> _authorsIndex;
 };
 
 }  // namespace velmora
