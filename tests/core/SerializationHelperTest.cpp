@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,41 @@ TEST(ValueText, OfAFloatIsTheGeneralFormWithSevenDigitsForEveryFloat) {
         for (int step = 0; step < 4'000; ++step, value = std::nextafter(value, 1e9f)) {
             ASSERT_EQ(Serialize(value), GeneralForm(value)) << value;
         }
+    }
+}
+
+/// What reading a float has always given: the nearest double to the decimal, then the nearest float to that.
+float ReadTheLongWay(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<float>(value);
+}
+
+TEST(ValueText, ReadsEveryFloatThatItWritesAndAnyPlainDecimalAsTheGeneralReaderDoes) {
+    constexpr std::uint64_t STRIDE = 4'093;
+    for (std::uint64_t bits = 0; bits <= std::numeric_limits<std::uint32_t>::max(); bits += STRIDE) {
+        const std::string text = Serialize(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(Deserialize<float>(text)),
+                  std::bit_cast<std::uint32_t>(ReadTheLongWay(text)))
+            << text;
+    }
+    // Decimals of every length up to fifteen digits and beyond, the point anywhere, including halfway cases between
+    // two floats, which only the exact value can tell apart.
+    std::mt19937_64 random(7);
+    for (int index = 0; index < 200'000; ++index) {
+        const int length = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 == 0 ? "-" : "";
+        for (int digit = 0; digit < length; ++digit) text += static_cast<char>('0' + random() % 10);
+        if (length > 1 && random() % 4 != 0) text.insert(text.size() - 1 - random() % (length - 1), ".");
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(Deserialize<float>(text)),
+                  std::bit_cast<std::uint32_t>(ReadTheLongWay(text)))
+            << text;
+    }
+    for (const char* text : {"-0", "0.0000000", "16777217", "1.00000005960464477539", "0.30000001192092896",
+                             "340282346638528859811704183484516925440", "999999999999999.9"}) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(Deserialize<float>(text)),
+                  std::bit_cast<std::uint32_t>(ReadTheLongWay(text)))
+            << text;
     }
 }
 

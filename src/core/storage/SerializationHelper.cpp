@@ -30,6 +30,35 @@ std::optional<Number> ParseWhole(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// A number written as the game writes it, with at most fifteen digits, a point between them and no exponent, read
+/// as `from_chars` reads it: those digits make a whole number that a double holds exactly, and so does the power of
+/// ten below it, and dividing one by the other rounds once, to the nearest double, as reading does. Anything else is
+/// left to `from_chars`.
+std::optional<double> ParsePlain(std::string_view text) {
+    constexpr std::size_t MOST_DIGITS = 15;
+    static constexpr std::array<double, MOST_DIGITS + 1> POWERS = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t point = text.size();
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '.' && point == text.size() && index > 0 && index + 1 < text.size()) {
+            point = index;
+        } else if (character >= '0' && character <= '9' && count < MOST_DIGITS) {
+            digits = digits * 10 + static_cast<std::uint64_t>(character - '0');
+            ++count;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / POWERS[text.size() - std::min(point + 1, text.size())];
+    return negative ? -value : value;
+}
+
 std::string WithoutGroupSeparators(std::string_view text) {
     const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
     const std::size_t wholeEnd = std::min(text.find_first_not_of("0123456789,", firstDigit), text.size());
@@ -174,6 +203,7 @@ std::optional<int> TryParseInt(std::string_view text) {
 
 std::optional<float> TryParseFloat(std::string_view text) {
     text = Bare(text);
+    if (const std::optional<double> plain = ParsePlain(text)) return static_cast<float>(*plain);
     // Read as a double, for which a number too small for a float is no error.
     const std::optional<double> value = text.find(',') == std::string_view::npos
                                             ? ParseWhole<double>(text)
