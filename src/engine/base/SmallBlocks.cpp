@@ -15,11 +15,24 @@
 #endif
 
 namespace velmora::inline engine::SmallBlocks {
+
+#ifdef VELMORA_PLAIN_BLOCKS
+
+void* Take(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Give(void* block, std::size_t size) noexcept {
+    ::operator delete(block, size);
+}
+
+#else
+
 namespace {
 
 constexpr std::size_t STEP = alignof(std::max_align_t);
 constexpr std::size_t SIZES = LARGEST / STEP;
-/// Blocks are cut from pieces of this size, 64 to 4,096 at a time.
+/// Blocks are cut from pieces of this size, 64 to 2,048 at a time.
 constexpr std::size_t PIECE = 32 * 1024;
 
 struct FreeBlock {
@@ -58,9 +71,6 @@ FreeBlock* CutPiece(std::size_t index) {
 }  // namespace
 
 void* Take(std::size_t size) {
-#ifdef VELMORA_PLAIN_BLOCKS
-    return ::operator new(size);
-#else
     if (size == 0 || size > LARGEST) return ::operator new(size);
     const std::size_t index = SizeIndex(size);
     FreeBlock*& list = freeBlocks[index];
@@ -68,18 +78,15 @@ void* Take(std::size_t size) {
     FreeBlock* const block = list;
     list = block->next;
     return block;
-#endif
 }
 
 void Give(void* block, std::size_t size) noexcept {
-#ifdef VELMORA_PLAIN_BLOCKS
-    ::operator delete(block, size);
-#else
     if (!block) return;
     if (size == 0 || size > LARGEST) return ::operator delete(block, size);
     FreeBlock*& list = freeBlocks[SizeIndex(size)];
     list = new (block) FreeBlock{list};
-#endif
 }
+
+#endif
 
 }  // namespace velmora::inline engine::SmallBlocks
