@@ -183,7 +183,13 @@ namespace SerializationHelper {
 TextParts Split(std::string_view data, char separator) {
     TextParts parts;
     if (data.empty()) return parts;
-    parts.reserve(std::ranges::count(data, separator) + 1);
+    // Counted with the same search that cuts them, which skips a long run at a time: the lines of a map, or the cells
+    // of its painted ground, are a text of megabytes.
+    std::size_t count = 1;
+    for (std::size_t end = data.find(separator); end != std::string_view::npos; end = data.find(separator, end + 1)) {
+        ++count;
+    }
+    parts.reserve(count);
     for (std::size_t end = data.find(separator); end != std::string_view::npos; end = data.find(separator)) {
         parts.push_back(data.substr(0, end));
         data.remove_prefix(end + 1);
