@@ -1,3 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "core/storage/SerializationHelper.h"
@@ -18,6 +27,76 @@ TEST(ValueText, OfAFloatHasSevenDigitsAndAnExponentOnlyAtTheExtremes) {
         {1 / 3.0f, "0.3333333"}, {NAN, "0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Serialize(value), text);
+}
+
+/// What a float's text has always been: seven digits in the general form, with a capital exponent.
+std::string GeneralForm(float value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    std::array<char, 24> digits{};
+    char* const end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 7).ptr;
+    std::replace(digits.begin(), end, 'e', 'E');
+    return {digits.data(), end};
+}
+
+TEST(ValueText, OfAFloatIsTheGeneralFormWithSevenDigitsForEveryFloat) {
+    // A spread of all floats, of both signs and every size.
+    constexpr std::uint64_t STRIDE = 4'093;
+    for (std::uint64_t bits = 0; bits <= std::numeric_limits<std::uint32_t>::max(); bits += STRIDE) {
+        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        ASSERT_EQ(Serialize(value), GeneralForm(value)) << bits;
+    }
+    // Halves between seven digits round to the even one, and nines round up into the next power of ten.
+    for (const float step : {0.5f, 0.25f, 0.125f}) {
+        for (float value = 1'000'000; value < 1'000'300; value += step) ASSERT_EQ(Serialize(value), GeneralForm(value));
+    }
+    for (const float value : {123456.75f, 0.099999994f, 0.99999994f, 9999999.5f, 0.00099999993f, 999999.94f, 1048576.5f,
+                              1048577.5f, 0.00010000001f, 9.9999997e-05f}) {
+        EXPECT_EQ(Serialize(value), GeneralForm(value)) << value;
+        EXPECT_EQ(Serialize(-value), GeneralForm(-value)) << value;
+    }
+    // Every float near each power of ten where the written form changes its place.
+    for (float power = 1e-5f; power < 1e8f; power *= 10) {
+        float value = power;
+        for (int below = 0; below < 2'000; ++below) value = std::nextafter(value, 0.0f);
+        for (int step = 0; step < 4'000; ++step, value = std::nextafter(value, 1e9f)) {
+            ASSERT_EQ(Serialize(value), GeneralForm(value)) << value;
+        }
+    }
+}
+
+/// What reading a float has always given: the nearest double to the decimal, then the nearest float to that.
+float ReadTheLongWay(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<float>(value);
+}
+
+TEST(ValueText, ReadsEveryFloatThatItWritesAndAnyPlainDecimalAsTheGeneralReaderDoes) {
+    constexpr std::uint64_t STRIDE = 4'093;
+    for (std::uint64_t bits = 0; bits <= std::numeric_limits<std::uint32_t>::max(); bits += STRIDE) {
+        const std::string text = Serialize(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(Deserialize<float>(text)),
+                  std::bit_cast<std::uint32_t>(ReadTheLongWay(text)))
+            << text;
+    }
+    // Decimals of every length up to fifteen digits and beyond, the point anywhere, including halfway cases between
+    // two floats, which only the exact value can tell apart.
+    std::mt19937_64 random(7);
+    for (int index = 0; index < 200'000; ++index) {
+        const int length = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 == 0 ? "-" : "";
+        for (int digit = 0; digit < length; ++digit) text += static_cast<char>('0' + random() % 10);
+        if (length > 1 && random() % 4 != 0) text.insert(text.size() - 1 - random() % (length - 1), ".");
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(Deserialize<float>(text)),
+                  std::bit_cast<std::uint32_t>(ReadTheLongWay(text)))
+            << text;
+    }
+    for (const char* text : {"-0", "0.0000000", "16777217", "1.00000005960464477539", "0.30000001192092896",
+                             "340282346638528859811704183484516925440", "999999999999999.9"}) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(Deserialize<float>(text)),
+                  std::bit_cast<std::uint32_t>(ReadTheLongWay(text)))
+            << text;
+    }
 }
 
 TEST(ValueText, IsReadAsAFloatOnlyWhenItIsAFiniteDecimalNumber) {

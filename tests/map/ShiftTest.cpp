@@ -124,6 +124,25 @@ TEST_F(ShiftTest, ValueReadFromAnOldSaveSharesItsValueUnlessTheShiftsDiffer) {
     }
 }
 
+TEST_F(ShiftTest, ValueReadWithModesOfAFileOfItsOwnKeepsThemAllInTheirOrderAndWritesThemBack) {
+    // More modes than the game has, one of them the old shared one, which gives way to the primary at the end.
+    const auto value = ShiftableValue<int>::Deserialize("9@4@2@7@7@1@0@5@");
+    EXPECT_EQ(value.Serialize(), "9@4@2@7@7@1@1@5@");
+    EXPECT_EQ(value[Primary], 5);
+    EXPECT_EQ(value[Secondary], 7);
+    EXPECT_EQ(value[static_cast<EShiftMode>(9)], 4);
+
+    ShiftableValue<int> copy = value;
+    EXPECT_TRUE(copy.IsIdenticalTo(value));
+    copy.RemoveValue(static_cast<EShiftMode>(9));
+    copy.RegisterValue(Secondary, 8);
+    EXPECT_EQ(copy.Serialize(), "2@8@7@1@1@5@");
+    ShiftableValue<int> moved = std::move(copy);
+    moved.RevertAllToDefault(Primary);
+    EXPECT_EQ(moved.Serialize(), "7@1@1@5@");
+    EXPECT_EQ(value.Serialize(), "9@4@2@7@7@1@1@5@");
+}
+
 TEST_F(ShiftTest, AnEditOfAValueNeverSetGivesTheOtherShiftTheDefaultAndAOneShiftMapNeverCollapses) {
     ShiftableValue<int> unset;
     unset.ChangeValueForMode(Primary, 3);

@@ -14,24 +14,34 @@ constexpr char PART_END = '>';
 /// An empty item stands between the states and the segments.
 constexpr std::size_t FIRST_SEGMENT_ITEM = 3;
 
-std::string WritePoints(const SceneObject& object) {
-    std::string text;
-    for (const Vec2& point : Of(object)) {
+/// Each point followed by the separator, written straight from the collider.
+void AppendPoints(std::string& text, const SceneObject& object) {
+    const auto* collider = object.GetComponent<PolygonCollider>();
+    if (!collider) return;
+    for (const Vec2& point : collider->Path(0)) {
         Append(text, point);
         text += VARIABLE_SEPARATOR;
     }
-    return text;
 }
 
-std::string WriteParts(const ContainerSegment& segment) {
+/// Each part that has an outline: its number, the separator and its points, then the end of a part.
+void AppendParts(std::string& text, const ContainerSegment& segment) {
     using enum EContainerSegmentElement;
-    std::string text;
     for (const auto element :
          {Closed, ClosedFront, OpenedBack, OpenedFront, RegularOpenAdditions, SpecialOpenAdditions}) {
-        const std::string points = segment.Child(element) ? WritePoints(*segment.Child(element)) : "";
-        if (!points.empty()) text += Join(VARIABLE_SEPARATOR, element, points) + PART_END;
+        const SceneObject* part = segment.Child(element);
+        if (!part) continue;
+        const std::size_t start = text.size();
+        Append(text, element);
+        text += VARIABLE_SEPARATOR;
+        const std::size_t pointsStart = text.size();
+        AppendPoints(text, *part);
+        if (text.size() == pointsStart) {
+            text.resize(start);
+        } else {
+            text += PART_END;
+        }
     }
-    return text;
 }
 
 template <class T>
@@ -75,14 +85,19 @@ void Change(SceneObject& object, const std::function<Vec2(Vec2)>& change) {
 }
 
 std::string Write(const SceneObject& container, const std::vector<Ref<ContainerSegment>>& segments) {
-    std::string states;
-    std::string parts;
+    std::string text;
+    AppendPoints(text, container);
+    text += ITEM_SEPARATOR;
     for (const Ref<ContainerSegment>& segment : segments) {
-        if (!states.empty()) states += VARIABLE_SEPARATOR;
-        states += Serialize(segment->State());
-        parts += ITEM_SEPARATOR + WriteParts(*segment);
+        if (&segment != &segments.front()) text += VARIABLE_SEPARATOR;
+        Append(text, segment->State());
     }
-    return Join(ITEM_SEPARATOR, WritePoints(container), states, parts);
+    text += ITEM_SEPARATOR;
+    for (const Ref<ContainerSegment>& segment : segments) {
+        text += ITEM_SEPARATOR;
+        AppendParts(text, *segment);
+    }
+    return text;
 }
 
 std::vector<EContainerState> Read(std::string_view text, SceneObject& container,

@@ -9,6 +9,7 @@
 
 #include "engine/base/Colour.h"
 #include "engine/base/Math.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace velmora {
 
@@ -18,8 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The pieces of a text that was cut at a separator. They point into that text.
-class TextParts : public std::vector<std::string_view> {
+/// The pieces of a text that was cut at a separator. They point into that text. A map's components are cut into tens
+/// of thousands of these lists, which live in small blocks.
+class TextParts : public std::vector<std::string_view, SmallBlockAllocator<std::string_view>> {
 public:
     /// A piece that is not there is a `ParseError`.
     std::string_view operator[](std::size_t index) const;

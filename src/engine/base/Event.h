@@ -8,6 +8,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace velmora::inline engine {
 namespace detail {
@@ -18,7 +19,7 @@ public:
     /// The bytes of a function or method pointer, by which a subscription is found again.
     using Key = std::array<unsigned char, 16>;
 
-    struct Listener {
+    struct Listener : InSmallBlocks {
         virtual ~Listener() = default;
         bool IsCurrent() const { return !removed && !owner.IsGone(); }
 
@@ -57,7 +58,7 @@ public:
 private:
     void Prune();
 
-    std::vector<std::unique_ptr<Listener>> _listeners;
+    std::vector<std::unique_ptr<Listener>, SmallBlockAllocator<std::unique_ptr<Listener>>> _listeners;
     int _walkers = 0;
 };
 
@@ -150,7 +151,7 @@ private:
 
     template <class Handler>
     void Add(Identity owner, const Listeners::Key& key, Handler handler) {
-        if (!_listeners) _listeners = std::make_shared<Listeners>();
+        if (!_listeners) _listeners = std::allocate_shared<Listeners>(SmallBlockAllocator<Listeners>());
         auto listener = std::make_unique<Bound<Handler>>(std::move(handler));
         listener->owner = owner;
         listener->key = key;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/base/Math.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace velmora::inline engine {
 
@@ -26,8 +27,10 @@ struct Hash<Vec2i> {
     }
 };
 
-/// A table whose order does not matter. Where it reaches a file or the screen, use `OrderedMap`.
+/// A table whose order does not matter. Where it reaches a file or the screen, use `OrderedMap`. Its entries live in
+/// small blocks: the painted cells of a map are tens of thousands of them.
 template <class Key, class Value>
-using HashMap = std::unordered_map<Key, Value, Hash<Key>, std::equal_to<>>;
+using HashMap =
+    std::unordered_map<Key, Value, Hash<Key>, std::equal_to<>, SmallBlockAllocator<std::pair<const Key, Value>>>;
 
 }  // namespace velmora::inline engine

@@ -11,13 +11,14 @@
 namespace velmora::inline engine {
 namespace detail {
 
-/// Entries in insertion order, found by key in constant time. A short table is simply searched.
+/// Entries in insertion order, found by key in constant time. A short table is simply searched. The entries live in
+/// small blocks.
 template <class Key, class Entry>
 class OrderedTable {
 public:
     using value_type = Entry;
-    using iterator = typename std::list<Entry>::iterator;
-    using const_iterator = typename std::list<Entry>::const_iterator;
+    using iterator = typename std::list<Entry, SmallBlockAllocator<Entry>>::iterator;
+    using const_iterator = typename std::list<Entry, SmallBlockAllocator<Entry>>::const_iterator;
     using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, const Key&>;
 
     OrderedTable() = default;
@@ -94,7 +95,7 @@ private:
         for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->emplace(KeyOf(*entry), entry);
     }
 
-    std::list<Entry> _entries;
+    std::list<Entry, SmallBlockAllocator<Entry>> _entries;
     std::unique_ptr<HashMap<Key, const_iterator>> _index;
 };
 

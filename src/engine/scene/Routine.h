@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace velmora::inline engine {
 
@@ -74,6 +75,10 @@ public:
         explicit promise_type(const Self& object, const Args&...) {
             this->self = object.TrackedIdentity();
         }
+
+        // A map starts tens of thousands of routines, and ends them all together.
+        static void* operator new(std::size_t size) { return SmallBlocks::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { SmallBlocks::Give(frame, size); }
 
         Task get_return_object() {
             this->handle = std::coroutine_handle<promise_type>::from_promise(*this);

@@ -8,7 +8,7 @@
 namespace velmora::inline engine {
 
 /// A started routine with the chain of routines that it waits for.
-struct detail::RunningRoutine final : Tracked {
+struct detail::RunningRoutine final : Tracked, InSmallBlocks {
     RunningRoutine(Routine routine, RoutineFrame& frame) : body(std::move(routine)), root(&frame), innermost(&frame) {
         frame.routine = this;
     }

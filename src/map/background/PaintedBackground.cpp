@@ -1,5 +1,7 @@
 #include "map/background/PaintedBackground.h"
 
+#include <optional>
+
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
 #include "play/camera/CameraBackgroundGenerator.h"
@@ -77,6 +79,10 @@ void PaintedBackground::Read(std::string_view data) {
         data.remove_prefix(start + 1);
     }
     const TextParts layers = Split(data, SUB_END);
+    // Cells that follow each other are mostly painted alike, as the writer knows, and comparing a colour's text costs
+    // far less than reading it.
+    std::optional<std::string_view> previousText;
+    ShiftableValue<Colour> previous;
     for (std::size_t layer = 0; layer < std::min(layers.size(), _tilemaps.size()); ++layer) {
         if (layers[layer].size() < 2) continue;
         for (const std::string_view piece : SplitClasses(layers[layer])) {
@@ -84,10 +90,14 @@ void PaintedBackground::Read(std::string_view data) {
             // A cell and its colours, cut in place: a painted map has thousands.
             const std::size_t separator = piece.find(IDENTIFIER_SEPARATOR);
             if (separator == std::string_view::npos) throw ParseError("A painted cell has no colours");
+            const Vec2i cell = SerializationHelper::Deserialize<Vec2i>(piece.substr(0, separator));
             const std::string_view colours = piece.substr(separator + 1);
-            _shiftedTileValues[layer].Set(
-                SerializationHelper::Deserialize<Vec2i>(piece.substr(0, separator)),
-                ShiftableValue<Colour>::Deserialize(colours.substr(0, colours.find(IDENTIFIER_SEPARATOR))));
+            const std::string_view text = colours.substr(0, colours.find(IDENTIFIER_SEPARATOR));
+            if (text != previousText) {
+                previous = ShiftableValue<Colour>::Deserialize(text);
+                previousText = text;
+            }
+            _shiftedTileValues[layer].Set(cell, previous);
         }
     }
 }

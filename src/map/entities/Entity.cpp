@@ -74,7 +74,7 @@ void Entity::AppendTo(std::string& text, ESerializationType serializationType) c
         text += SUB_START;
         Append(text, int{SerializationIDs::IdOf(component.Type())});
         text += IDENTIFIER_SEPARATOR;
-        text += entitySub->Serialize(serializationType);
+        entitySub->AppendSerialized(text, serializationType);
         text += SUB_END;
     });
     text += ENTITY_END;

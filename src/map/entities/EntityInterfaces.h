@@ -29,6 +29,11 @@ public:
 
     /// The payload must not contain "}" or a line break.
     virtual std::string Serialize(ESerializationType serializationType) = 0;
+    /// The same payload, written at the end of the entity's record. Components with long payloads write them there
+    /// directly.
+    virtual void AppendSerialized(std::string& text, ESerializationType serializationType) {
+        text += Serialize(serializationType);
+    }
     /// The payload may come from a stranger. A `ParseError` has the whole record dropped.
     virtual void Deserialize(std::string_view data, ESerializationType serializationType) = 0;
 };

@@ -1,5 +1,10 @@
 #include "map/entities/GenerateColliderFromChildren.h"
 
+#include <bit>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
 #include "engine/physics/CompositeCollider.h"
@@ -17,6 +22,65 @@ std::vector<Vec2> Mirrored(std::span<const Vec2> path) {
     std::vector<Vec2> mirrored(path.rbegin(), path.rend());
     for (Vec2& point : mirrored) point.x = -point.x;
     return mirrored;
+}
+
+/// `SimplifyOutline`, remembered for the very same points and tolerance: every thing of a kind traces the same
+/// outlines, and a map holds thousands of things of a few hundred kinds.
+class RememberedOutlines {
+public:
+    std::vector<Vec2> Simplified(std::span<const Vec2> points, float tolerance) {
+        const View view{points, tolerance};
+        if (const auto found = _outlines.find(view); found != _outlines.end()) return found->second;
+        if (_outlines.size() >= MOST_REMEMBERED) _outlines.clear();
+        std::vector<Vec2> simplified = SimplifyOutline(points, tolerance);
+        _outlines.emplace(Key{{points.begin(), points.end()}, tolerance}, simplified);
+        return simplified;
+    }
+
+private:
+    static constexpr std::size_t MOST_REMEMBERED = 4'096;
+
+    struct View {
+        std::span<const Vec2> points;
+        float tolerance;
+    };
+    struct Key {
+        std::vector<Vec2> points;
+        float tolerance;
+    };
+
+    /// Bit for bit, as the same bits give the same outline.
+    static View ViewOf(const View& view) { return view; }
+    static View ViewOf(const Key& key) { return {key.points, key.tolerance}; }
+
+    struct Same {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const View first = ViewOf(a);
+            const View second = ViewOf(b);
+            return std::bit_cast<std::uint32_t>(first.tolerance) == std::bit_cast<std::uint32_t>(second.tolerance) &&
+                   first.points.size() == second.points.size() &&
+                   std::memcmp(first.points.data(), second.points.data(), first.points.size_bytes()) == 0;
+        }
+    };
+    struct Hash {
+        using is_transparent = void;
+        template <class A>
+        std::size_t operator()(const A& outline) const {
+            const View view = ViewOf(outline);
+            return std::hash<std::string_view>()(
+                       {reinterpret_cast<const char*>(view.points.data()), view.points.size_bytes()}) ^
+                   std::bit_cast<std::uint32_t>(view.tolerance);
+        }
+    };
+
+    std::unordered_map<Key, std::vector<Vec2>, Hash, Same> _outlines;
+};
+
+std::vector<Vec2> SimplifiedOutline(std::span<const Vec2> points, float tolerance) {
+    static RememberedOutlines remembered;
+    return remembered.Simplified(points, tolerance);
 }
 
 PolygonCollider& MergedPolygonOf(SceneObject& renderer) {
@@ -96,7 +160,7 @@ void GenerateColliderFromChildren::TraceRenderer(PolygonCollider& collider, int 
     for (int shape = 0; shape < collider.PathCount(); ++shape) {
         points.clear();
         _rendererTouchpoint->GetPhysicsShape(points, shape, rendererIndex);
-        std::vector<Vec2> path = SimplifyOutline(points, tolerance);
+        std::vector<Vec2> path = SimplifiedOutline(points, tolerance);
         for (Vec2& point : path) point -= shift;
         collider.SetPath(shape, _cachedFlip ? Mirrored(path) : std::move(path));
     }

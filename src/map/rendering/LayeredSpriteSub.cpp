@@ -46,16 +46,27 @@ void LayeredSpriteSub::OnCreate() {
         throw ContentError(fmt::format("\"{}\" needs one of SpriteRefs for each sprite renderer", Object().Path()));
 }
 
-std::string LayeredSpriteSub::Serialize(ESerializationType) {
-    std::string text = SerializationHelper::Serialize(_flipped);
+std::string LayeredSpriteSub::Serialize(ESerializationType serializationType) {
+    std::string text;
+    AppendSerialized(text, serializationType);
+    return text;
+}
+
+void LayeredSpriteSub::AppendSerialized(std::string& text, ESerializationType) {
+    Append(text, _flipped);
     for (int index = 0; index < GetRendererCount(); ++index) {
         const SpriteReference& reference = SpriteRefs[index];
         text += VARIABLE_SEPARATOR;
-        text += Join(FIELD_SEPARATOR, reference.SavedAtlas(), GetRendererAtIndex(index)->LocalPosition(),
-                     _colours[index].Serialize(CLASS_SEPARATOR));
-        if (!reference.SubObjectName.empty()) text += FIELD_SEPARATOR + reference.SavedSprite();
+        reference.AppendSavedAtlas(text);
+        text += FIELD_SEPARATOR;
+        Append(text, GetRendererAtIndex(index)->LocalPosition());
+        text += FIELD_SEPARATOR;
+        _colours[index].AppendTo(text, CLASS_SEPARATOR);
+        if (!reference.SubObjectName.empty()) {
+            text += FIELD_SEPARATOR;
+            reference.AppendSavedSprite(text);
+        }
     }
-    return text;
 }
 
 void LayeredSpriteSub::Deserialize(std::string_view data, ESerializationType) {

@@ -21,6 +21,7 @@ public:
     static void Describe(Fields<LayeredSpriteSub>& fields);
 
     std::string Serialize(ESerializationType serializationType) override;
+    void AppendSerialized(std::string& text, ESerializationType serializationType) override;
     void Deserialize(std::string_view data, ESerializationType serializationType) override;
     void OnRecordRead(ESerializationType) override;
 

@@ -38,19 +38,35 @@ SpriteReference SpriteReference::FromKey(std::string_view key) {
 }
 
 std::string SpriteReference::SavedAtlas() const {
+    std::string text;
+    AppendSavedAtlas(text);
+    return text;
+}
+
+void SpriteReference::AppendSavedAtlas(std::string& text) const {
     const int id = AtlasIdOf(AssetGUID);
-    return id < 0 ? AssetGUID : SerializationHelper::Serialize(id);
+    if (id < 0) {
+        text += AssetGUID;
+    } else {
+        SerializationHelper::Append(text, id);
+    }
 }
 
 std::string SpriteReference::SavedSprite() const {
-    if (SubObjectName.empty()) return {};
+    std::string text;
+    AppendSavedSprite(text);
+    return text;
+}
+
+void SpriteReference::AppendSavedSprite(std::string& text) const {
+    if (SubObjectName.empty()) return;
     const AssetRef<SpriteDatabase> sprites = SpritesOf(AtlasIdOf(AssetGUID));
     const int id = sprites ? sprites->IdOf(SubObjectName) : -1;
-    if (id >= 0) return SerializationHelper::Serialize(id);
+    if (id >= 0) return SerializationHelper::Append(text, id);
     Log::PostLog(ESeverity::Warning,
                  "The asset <{0}> has been renamed, update the asset and check if the database is up to date",
                  SubObjectName);
-    return SubObjectName;
+    text += SubObjectName;
 }
 
 AssetRef<Sprite> SpriteReference::Find() const {

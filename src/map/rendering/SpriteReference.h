@@ -17,8 +17,10 @@ struct SpriteReference {
 
     /// The sheet's id, or its key when it has none.
     std::string SavedAtlas() const;
+    void AppendSavedAtlas(std::string& text) const;
     /// The sprite's id, or its name when it has none; empty for a reference without a name.
     std::string SavedSprite() const;
+    void AppendSavedSprite(std::string& text) const;
 
     /// At once; nothing when there is no such sprite.
     AssetRef<Sprite> Find() const;

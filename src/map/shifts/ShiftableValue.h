@@ -1,7 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/storage/SerializationHelper.h"
 #include "engine/base/OrderedMap.h"
@@ -9,12 +13,111 @@
 
 namespace velmora {
 
+/// The values of a `ShiftableValue` by mode, in the order in which they were set. A map holds tens of thousands of
+/// them, nearly all with a single entry and none with more than the three modes unless its file was made by hand, so
+/// they stand inside the table, and only a longer table moves to the heap.
+template <class T>
+class ShiftEntries {
+public:
+    using value_type = std::pair<EShiftMode, T>;
+    using const_iterator = const value_type*;
+
+    ShiftEntries() = default;
+    ShiftEntries(const ShiftEntries& other) { *this = other; }
+    ShiftEntries(ShiftEntries&& other) noexcept { *this = std::move(other); }
+    ShiftEntries& operator=(const ShiftEntries& other) {
+        if (this == &other) return *this;
+        Clear();
+        for (const value_type& entry : other) Add(entry.first, entry.second);
+        return *this;
+    }
+    ShiftEntries& operator=(ShiftEntries&& other) noexcept {
+        if (this == &other) return *this;
+        Clear();
+        _count = other._count;
+        _more = std::move(other._more);
+        std::move(other._inside.begin(), other._inside.begin() + std::min(_count, INSIDE), _inside.begin());
+        other.Clear();
+        return *this;
+    }
+
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    const_iterator begin() const { return _more ? _more->data() : _inside.data(); }
+    const_iterator end() const { return begin() + _count; }
+
+    const T* Find(EShiftMode mode) const {
+        const value_type* found = Locate(mode);
+        return found ? &found->second : nullptr;
+    }
+    bool Contains(EShiftMode mode) const { return Locate(mode) != nullptr; }
+
+    /// A mode that is already there keeps its place.
+    void Set(EShiftMode mode, T value) {
+        if (value_type* found = Locate(mode)) {
+            found->second = std::move(value);
+        } else {
+            Add(mode, std::move(value));
+        }
+    }
+
+    bool Remove(EShiftMode mode) {
+        value_type* const found = Locate(mode);
+        if (!found) return false;
+        std::move(found + 1, Entries() + _count, found);
+        if (_more) {
+            _more->pop_back();
+        } else {
+            _inside[_count - 1] = {};
+        }
+        --_count;
+        return true;
+    }
+
+    void Clear() {
+        _more.reset();
+        std::fill(_inside.begin(), _inside.begin() + std::min(_count, INSIDE), value_type{});
+        _count = 0;
+    }
+
+    bool operator==(const ShiftEntries& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    static constexpr std::size_t INSIDE = 3;
+
+    value_type* Entries() { return _more ? _more->data() : _inside.data(); }
+
+    const value_type* Locate(EShiftMode mode) const {
+        const auto found = std::find_if(begin(), end(), [&](const value_type& entry) { return entry.first == mode; });
+        return found == end() ? nullptr : found;
+    }
+    value_type* Locate(EShiftMode mode) { return const_cast<value_type*>(std::as_const(*this).Locate(mode)); }
+
+    void Add(EShiftMode mode, T value) {
+        if (!_more && _count == INSIDE) {
+            _more = std::make_unique<std::vector<value_type>>(std::make_move_iterator(_inside.begin()),
+                                                              std::make_move_iterator(_inside.end()));
+            _inside.fill({});
+        }
+        if (_more) {
+            _more->emplace_back(mode, std::move(value));
+        } else {
+            _inside[_count] = {mode, std::move(value)};
+        }
+        ++_count;
+    }
+
+    std::array<value_type, INSIDE> _inside{};
+    std::unique_ptr<std::vector<value_type>> _more;
+    std::size_t _count = 0;
+};
+
 /// A property that may differ between shifts. It holds one entry while they agree, under whichever mode, and collapses
 /// back to one when an edit makes them agree again.
 template <class T>
 class ShiftableValue {
 public:
-    using Entries = OrderedMap<EShiftMode, T>;
+    using Entries = ShiftEntries<T>;
 
     ShiftableValue() = default;
     ShiftableValue(EShiftMode mode, T value) { RegisterValue(mode, std::move(value)); }

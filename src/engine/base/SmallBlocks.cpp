@@ -1,0 +1,92 @@
+#include "engine/base/SmallBlocks.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_PLAIN_BLOCKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_PLAIN_BLOCKS 1
+#endif
+
+namespace velmora::inline engine::SmallBlocks {
+
+#ifdef VELMORA_PLAIN_BLOCKS
+
+void* Take(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Give(void* block, std::size_t size) noexcept {
+    ::operator delete(block, size);
+}
+
+#else
+
+namespace {
+
+constexpr std::size_t STEP = alignof(std::max_align_t);
+constexpr std::size_t SIZES = LARGEST / STEP;
+/// Blocks are cut from pieces of this size, 64 to 2,048 at a time.
+constexpr std::size_t PIECE = 32 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+std::size_t SizeIndex(std::size_t size) {
+    return (size + STEP - 1) / STEP - 1;
+}
+
+/// Every piece ever cut, which are never handed back: a block given back on another thread than the one that took it
+/// joins that thread's lists.
+/// They outlive every static object too, whose subscriptions may be given back at exit.
+void Keep(std::unique_ptr<std::byte[]> piece) {
+    static auto* const guard = new std::mutex;
+    static auto* const pieces = new std::vector<std::unique_ptr<std::byte[]>>;
+    const std::scoped_lock lock(*guard);
+    pieces->push_back(std::move(piece));
+}
+
+/// Each thread has lists of its own, and so no lock.
+thread_local std::array<FreeBlock*, SIZES> freeBlocks{};
+
+FreeBlock* CutPiece(std::size_t index) {
+    const std::size_t size = (index + 1) * STEP;
+    auto piece = std::make_unique_for_overwrite<std::byte[]>(PIECE);
+    std::byte* const start = piece.get();
+    Keep(std::move(piece));
+    FreeBlock* first = nullptr;
+    for (std::size_t offset = PIECE / size * size; offset >= size; offset -= size) {
+        first = new (start + offset - size) FreeBlock{first};
+    }
+    return first;
+}
+
+}  // namespace
+
+void* Take(std::size_t size) {
+    if (size == 0 || size > LARGEST) return ::operator new(size);
+    const std::size_t index = SizeIndex(size);
+    FreeBlock*& list = freeBlocks[index];
+    if (!list) list = CutPiece(index);
+    FreeBlock* const block = list;
+    list = block->next;
+    return block;
+}
+
+void Give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size == 0 || size > LARGEST) return ::operator delete(block, size);
+    FreeBlock*& list = freeBlocks[SizeIndex(size)];
+    list = new (block) FreeBlock{list};
+}
+
+#endif
+
+}  // namespace velmora::inline engine::SmallBlocks
