@@ -199,9 +199,13 @@ void SceneObject::RefreshTransform() {
     _toWorld = _parent ? _parent->_toWorld * local : local;
     _worldDepth = _localPosition.z + (_parent ? _parent->_worldDepth : 0);
     for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->RefreshTransform();
+    constexpr std::size_t IN_MASK = 64;
     for (std::size_t index = 0; index < _components.size(); ++index) {
+        if (index < IN_MASK && !(_mayHearOfMoves >> index & 1)) continue;
         Component& component = *_components[index];
-        if (component._created && !component._type->Ignores(EFrequentCallback::TransformChanged)) {
+        if (component._type->Ignores(EFrequentCallback::TransformChanged)) {
+            if (index < IN_MASK) _mayHearOfMoves &= ~(std::uint64_t{1} << index);
+        } else if (component._created) {
             component.Send(&Component::OnTransformChanged);
         }
     }
