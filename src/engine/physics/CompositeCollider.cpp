@@ -1,5 +1,6 @@
 #include "engine/physics/CompositeCollider.h"
 
+#include "engine/physics/Geometry.h"
 #include "engine/physics/PolygonCollider.h"
 
 namespace velmora::inline engine {
@@ -10,16 +11,52 @@ void CompositeCollider::OnCreate() {
     for (PolygonCollider* polygon : GetComponentsBelow<PolygonCollider>()) polygon->Invalidate();
 }
 
-void CompositeCollider::AddShapes(Footprint& footprint) const {
-    AddShapesBelow(Object(), footprint);
+void CompositeCollider::Invalidate() {
+    _isGatherStale = true;
+    Collider::Invalidate();
 }
 
-void CompositeCollider::AddShapesBelow(const SceneObject& object, Footprint& footprint) const {
+void CompositeCollider::AddShapes(Footprint& footprint) const {
+    // One that is switched off hears of no change, as `WorldFootprint` says.
+    if (std::exchange(_isGatherStale, false) || !IsActiveAndEnabled() || HasLostPart()) {
+        _parts.clear();
+        _inner.clear();
+        _paths.clear();
+        _points.clear();
+        GatherBelow(Object());
+    }
+    for (const Part& part : _parts) {
+        const Affine& toWorld = part.polygon->Object().LocalToWorld();
+        for (std::size_t index = part.firstPath; index < part.firstPath + part.pathCount; ++index) {
+            footprint.Add(std::span(_points).subspan(_paths[index].first, _paths[index].count), toWorld);
+        }
+    }
+}
+
+bool CompositeCollider::HasLostPart() const {
+    // Gathering leaves out what is marked for destruction, and walks on below a composite that is.
+    const auto isGone = [](const auto& collider) { return !collider || collider->IsDestroyed(); };
+    return std::ranges::any_of(_parts, isGone, &Part::polygon) || std::ranges::any_of(_inner, isGone);
+}
+
+void CompositeCollider::GatherBelow(const SceneObject& object) const {
     object.ForEachComponent<PolygonCollider>([&](const PolygonCollider& polygon) {
-        if (polygon.IsMerged() && polygon.IsEnabled()) polygon.AddShapes(footprint);
+        if (!polygon.IsMerged() || !polygon.IsEnabled()) return;
+        Part& part = _parts.emplace_back(Part{&polygon, _paths.size(), 0});
+        for (const std::vector<Vec2>& path : polygon._paths) {
+            if (!EnclosesAnArea(path)) continue;
+            _paths.push_back({_points.size(), path.size()});
+            _points.insert(_points.end(), path.begin(), path.end());
+            ++part.pathCount;
+        }
     });
     object.ForEachChild([&](const SceneObject& child) {
-        if (child.IsActiveSelf() && !child.GetComponent<CompositeCollider>()) AddShapesBelow(child, footprint);
+        if (!child.IsActiveSelf()) return;
+        if (const auto* inner = child.GetComponent<CompositeCollider>()) {
+            _inner.emplace_back(inner);
+        } else {
+            GatherBelow(child);
+        }
     });
 }
 
