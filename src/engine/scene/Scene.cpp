@@ -173,7 +173,7 @@ void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vec
     for (Component* component : components) {
         if (!component) continue;
         SceneObject& object = *component->_object;
-        std::erase_if(object._components, [=](auto& each) { return each.get() == component; });
+        std::erase_if(object._components, [=](auto& each) { return each.component.get() == component; });
         object.ForgetWhoHearsOfMoves();
     }
     const auto isDying = [](const auto& object) { return object->_dying; };

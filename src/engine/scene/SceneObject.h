@@ -119,6 +119,12 @@ private:
 
     using Objects = std::vector<std::unique_ptr<SceneObject>>;
 
+    /// A component with its class beside it, so that a search by class reads only the list.
+    struct Attached {
+        std::unique_ptr<Component> component;
+        ComponentType* type = nullptr;
+    };
+
     SceneObject& AttachChild(std::unique_ptr<SceneObject> child);
     Component& AttachComponent(ComponentType& type);
     Objects& Siblings() const;
@@ -141,7 +147,7 @@ private:
     std::string _name;
     SceneObject* _parent = nullptr;
     Objects _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Attached> _components;
 
     Affine _toWorld;
     float _worldDepth = 0;
