@@ -2,6 +2,7 @@
 
 #include "engine/physics/Geometry.h"
 #include "engine/physics/PolygonCollider.h"
+#include "engine/scene/Scene.h"
 
 namespace velmora::inline engine {
 
@@ -25,8 +26,9 @@ void CompositeCollider::AddShapes(Footprint& footprint) const {
         _points.clear();
         GatherBelow(Object());
     }
+    _marksSeen = Scene::MarkCount();
     for (const Part& part : _parts) {
-        const Affine& toWorld = part.polygon->Object().LocalToWorld();
+        const Affine& toWorld = part.object->LocalToWorld();
         for (std::size_t index = part.firstPath; index < part.firstPath + part.pathCount; ++index) {
             footprint.Add(std::span(_points).subspan(_paths[index].first, _paths[index].count), toWorld);
         }
@@ -34,7 +36,9 @@ void CompositeCollider::AddShapes(Footprint& footprint) const {
 }
 
 bool CompositeCollider::HasLostPart() const {
-    // Gathering leaves out what is marked for destruction, and walks on below a composite that is.
+    // Gathering leaves out what is marked for destruction, and walks on below a composite that is. Whatever has gone
+    // since was marked first.
+    if (Scene::MarkCount() == _marksSeen) return false;
     const auto isGone = [](const auto& collider) { return !collider || collider->IsDestroyed(); };
     return std::ranges::any_of(_parts, isGone, &Part::polygon) || std::ranges::any_of(_inner, isGone);
 }
@@ -42,7 +46,7 @@ bool CompositeCollider::HasLostPart() const {
 void CompositeCollider::GatherBelow(const SceneObject& object) const {
     object.ForEachComponent<PolygonCollider>([&](const PolygonCollider& polygon) {
         if (!polygon.IsMerged() || !polygon.IsEnabled()) return;
-        Part& part = _parts.emplace_back(Part{&polygon, _paths.size(), 0});
+        Part& part = _parts.emplace_back(Part{&polygon, &object, _paths.size(), 0});
         for (const std::vector<Vec2>& path : polygon._paths) {
             if (!EnclosesAnArea(path)) continue;
             _paths.push_back({_points.size(), path.size()});

@@ -17,6 +17,8 @@ private:
     /// The paths of one merged polygon that enclose an area.
     struct Part {
         Ref<const PolygonCollider> polygon;
+        /// The polygon's, which lives as long as it does.
+        const SceneObject* object = nullptr;
         std::size_t firstPath = 0;
         std::size_t pathCount = 0;
     };
@@ -41,6 +43,8 @@ private:
     mutable std::vector<Ref<const CompositeCollider>> _inner;
     mutable std::vector<Path> _paths;
     mutable std::vector<Vec2> _points;
+    /// `Scene::MarkCount` when it last found that nothing it holds is marked.
+    mutable std::uint64_t _marksSeen = 0;
     mutable bool _isGatherStale = true;
 };
 

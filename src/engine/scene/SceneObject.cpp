@@ -67,7 +67,9 @@ void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected)
 
 void SceneObject::Destroy() {
     if (std::exchange(_marked, true)) return;
-    Scene::Get()._markedObjects.emplace_back(this);
+    Scene& scene = Scene::Get();
+    scene._markedObjects.emplace_back(this);
+    ++scene._marks;
 }
 
 bool SceneObject::IsDestroyed() const {

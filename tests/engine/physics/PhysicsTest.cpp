@@ -149,13 +149,14 @@ TEST_F(PhysicsTest, ACompositeFollowsEveryMoveOnAndBelowItsObject) {
     // From the next move on, a polygon that is marked for destruction is left out, and one that a composite below
     // held joins the composite above once that one is marked.
     wall->Destroy();
-    shed->DestroyComponent();
-    EXPECT_THAT(At({25.5, 0.5}), IsEmpty());
     house->SetPosition(Vec2(20, 0));
     EXPECT_THAT(At({21, 6}), IsEmpty());
-    EXPECT_THAT(At({25.5, 0.5}), ElementsAre("House"));
+    shed->DestroyComponent();
+    EXPECT_THAT(At({25.5, 0.5}), IsEmpty());
+    house->SetPosition(Vec2(30, 0));
+    EXPECT_THAT(At({35.5, 0.5}), ElementsAre("House"));
     Step();
-    EXPECT_THAT(At({25.5, 0.5}), ElementsAre("House"));
+    EXPECT_THAT(At({35.5, 0.5}), ElementsAre("House"));
 }
 
 TEST_F(PhysicsTest, ABodyFindsEachNeighbourOnceAndNeverItself) {
