@@ -20,18 +20,15 @@ void CompositeCollider::Invalidate() {
 void CompositeCollider::AddShapes(Footprint& footprint) const {
     // One that is switched off hears of no change, as `WorldFootprint` says.
     if (std::exchange(_isGatherStale, false) || !IsActiveAndEnabled() || HasLostPart()) {
-        _parts.clear();
+        _polygons.clear();
         _inner.clear();
         _paths.clear();
         _points.clear();
         GatherBelow(Object());
     }
     _marksSeen = Scene::MarkCount();
-    for (const Part& part : _parts) {
-        const Affine& toWorld = part.object->LocalToWorld();
-        for (std::size_t index = part.firstPath; index < part.firstPath + part.pathCount; ++index) {
-            footprint.Add(std::span(_points).subspan(_paths[index].first, _paths[index].count), toWorld);
-        }
+    for (const Path& path : _paths) {
+        footprint.Add(std::span(_points).subspan(path.first, path.count), path.object->LocalToWorld());
     }
 }
 
@@ -40,18 +37,18 @@ bool CompositeCollider::HasLostPart() const {
     // since was marked first.
     if (Scene::MarkCount() == _marksSeen) return false;
     const auto isGone = [](const auto& collider) { return !collider || collider->IsDestroyed(); };
-    return std::ranges::any_of(_parts, isGone, &Part::polygon) || std::ranges::any_of(_inner, isGone);
+    return std::ranges::any_of(_polygons, isGone) || std::ranges::any_of(_inner, isGone);
 }
 
 void CompositeCollider::GatherBelow(const SceneObject& object) const {
     object.ForEachComponent<PolygonCollider>([&](const PolygonCollider& polygon) {
         if (!polygon.IsMerged() || !polygon.IsEnabled()) return;
-        Part& part = _parts.emplace_back(Part{&polygon, &object, _paths.size(), 0});
+        _polygons.emplace_back(&polygon);
         for (const std::vector<Vec2>& path : polygon._paths) {
             if (!EnclosesAnArea(path)) continue;
-            _paths.push_back({_points.size(), path.size()});
+            _paths.push_back(
+                {&object, static_cast<std::uint32_t>(_points.size()), static_cast<std::uint32_t>(path.size())});
             _points.insert(_points.end(), path.begin(), path.end());
-            ++part.pathCount;
         }
     });
     object.ForEachChild([&](const SceneObject& child) {

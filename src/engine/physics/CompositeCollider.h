@@ -6,26 +6,21 @@
 
 namespace velmora::inline engine {
 
+class PolygonCollider;
+
 /// The merged polygons on and below its object, which queries report once, as this collider and on its layer. It keeps
 /// their paths together, as they are in their objects' own spaces, so that a move only places them again.
-class PolygonCollider;
 
 class CompositeCollider final : public Collider {
 private:
     friend class PolygonCollider;
 
-    /// The paths of one merged polygon that enclose an area.
-    struct Part {
-        Ref<const PolygonCollider> polygon;
-        /// The polygon's, which lives as long as it does.
-        const SceneObject* object = nullptr;
-        std::size_t firstPath = 0;
-        std::size_t pathCount = 0;
-    };
-
+    /// A path of a merged polygon that encloses an area, in `_points`.
     struct Path {
-        std::size_t first = 0;
-        std::size_t count = 0;
+        /// The polygon's, which lives as long as the polygon does.
+        const SceneObject* object = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
 
     void OnCreate() override;
@@ -38,7 +33,8 @@ private:
     bool HasLostPart() const;
     void GatherBelow(const SceneObject& object) const;
 
-    mutable std::vector<Part> _parts;
+    /// Those whose paths it holds; only looked at once something has been marked for destruction.
+    mutable std::vector<Ref<const PolygonCollider>> _polygons;
     /// The composites below that hold what lies below them, which it would gather once they are marked.
     mutable std::vector<Ref<const CompositeCollider>> _inner;
     mutable std::vector<Path> _paths;
