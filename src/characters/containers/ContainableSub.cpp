@@ -159,9 +159,10 @@ void ContainableSub::OnMoved() {
 
     const Vec2 point =
         SearchesAtPivot() ? RequireComponent<TargetingSlots>()->GetPivotWorldLocation() : collider->Bounds().Centre();
-    ContainerSegment* segment = GetNearestContainerSegment(Object(), point, true);
+    const SegmentSearch search(Object(), point);
+    ContainerSegment* segment = search.Nearest(true);
     const bool backside = segment != nullptr;
-    if (!segment) segment = GetNearestContainerSegment(Object(), point, false);
+    if (!segment) segment = search.Nearest(false);
 
     const EContainerState state = _links.visibleStates.Current();
     const bool isOnSameSide = !segment || state == EContainerState::Invalid || IsBackside(state) == backside;

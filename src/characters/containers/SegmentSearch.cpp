@@ -13,8 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t MOST_HITS = 10;
-
 float PivotHeight(const SceneObject& object) {
     const auto* slots = object.GetComponent<TargetingSlots>();
     return slots ? slots->GetPivotWorldLocation().y : object.Position().y;
@@ -28,13 +26,29 @@ bool CanHold(const ContainerSub& container, const SceneObject& object) {
            PivotHeight(object) < PivotHeight(container.Object()) && !container.IsInside(object, Shift::Mode());
 }
 
+int LayerOfSide(bool backside) {
+    return backside ? LayeringConsts::CONTAINER_INSIDE_OBJECT_LAYER : LayeringConsts::CONTAINER_OUTSIDE_OBJECT_LAYER;
+}
+
 }  // namespace
 
-ContainerSegment* GetNearestContainerSegment(const SceneObject& object, Vec2 point, bool backside) {
+SegmentSearch::SegmentSearch(const SceneObject& object, Vec2 point) : _object(object), _point(point) {
+    _count =
+        Physics::FindInCircle(point, ContainableSub::CENTER_CHECK_RADIUS, _hits, LayeringConsts::CONTAINER_OBJECT_MASK);
+}
+
+ContainerSegment* SegmentSearch::Nearest(bool backside) const {
+    // The hits of that side, as a query of its own would give them.
     std::array<Ref<Collider>, MOST_HITS> hits;
-    const int count = Physics::FindInCircle(
-        point, ContainableSub::CENTER_CHECK_RADIUS, hits,
-        backside ? LayeringConsts::CONTAINER_INSIDE_OBJECT_MASK : LayeringConsts::CONTAINER_OUTSIDE_OBJECT_MASK);
+    std::size_t count = 0;
+    if (std::cmp_less(_count, _hits.size())) {
+        for (const Ref<Collider>& hit : std::span(_hits).first(_count)) {
+            if (count < hits.size() && hit->Object().Layer() == LayerOfSide(backside)) hits[count++] = hit;
+        }
+    } else {
+        count = Physics::FindInCircle(_point, ContainableSub::CENTER_CHECK_RADIUS, hits,
+                                      std::uint32_t{1} << LayerOfSide(backside));
+    }
 
     ContainerSegment* best = nullptr;
     float bestHeight = std::numeric_limits<float>::max();
@@ -46,7 +60,7 @@ ContainerSegment* GetNearestContainerSegment(const SceneObject& object, Vec2 poi
             continue;
         }
         const ContainerSub* container = segment->Container();
-        if (!container || !CanHold(*container, object) || PivotHeight(container->Object()) > bestHeight) continue;
+        if (!container || !CanHold(*container, _object) || PivotHeight(container->Object()) > bestHeight) continue;
         if (best && best->Container() == container && best->SegmentIndex < segment->SegmentIndex) continue;
         best = segment;
         bestHeight = PivotHeight(container->Object());

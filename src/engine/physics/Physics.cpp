@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <bit>
+#include <utility>
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -13,22 +14,26 @@ b2AABB ToTree(const Box& box) {
     return {{box.min.x, box.min.y}, {box.max.x, box.max.y}};
 }
 
+/// Gives the visitor the proxy of each entry whose box overlaps that one.
 template <class Visitor>
 void ForEachNear(const b2DynamicTree& tree, const Box& box, const Visitor& visit) {
     struct {
         bool QueryCallback(int proxy) const {
-            visitor(*static_cast<Collider*>(source.GetUserData(proxy)));
+            visitor(proxy);
             return true;
         }
 
-        const b2DynamicTree& source;
         const Visitor& visitor;
-    } callback{tree, visit};
+    } callback{visit};
     tree.Query(&callback, ToTree(box));
 }
 
+Physics::Layers LayerOf(const Collider& collider) {
+    return std::rotl(Physics::Layers{1}, collider.Object().Layer());
+}
+
 bool IsOn(Physics::Layers layers, const Collider& collider) {
-    return layers & std::rotl(Physics::Layers{1}, collider.Object().Layer());
+    return layers & LayerOf(collider);
 }
 
 }  // namespace
@@ -60,7 +65,8 @@ int Physics::FindTouching(const Body& body, Hits hits, Layers layers) {
     for (const Collider* own : body.GetComponentsBelow<Collider>()) {
         if (own->_proxy != Collider::NO_PROXY) physics.Collect(own->WorldFootprint(), layers);
     }
-    std::erase_if(physics._found, [&](const Collider* found) { return found->Object().IsWithin(&body.Object()); });
+    std::erase_if(physics._found,
+                  [&](const Found& found) { return found.collider->Object().IsWithin(&body.Object()); });
     return physics.HandOver(hits);
 }
 
@@ -93,12 +99,16 @@ void Physics::Place(Collider& collider) {
     if (!collider.IsActiveAndEnabled() || !collider.IsReported() || !collider.HasShapes()) return Remove(collider);
     const int tree = TreeFor(collider);
     if (collider._tree != tree) Remove(collider);
+    const Box bounds = collider.Bounds();
     if (collider._proxy == Collider::NO_PROXY) {
-        collider._proxy = _trees[tree]->CreateProxy(ToTree(collider.Bounds()), &collider);
+        collider._proxy = _trees[tree]->CreateProxy(ToTree(bounds), &collider);
         collider._tree = tree;
     } else {
-        _trees[tree]->MoveProxy(collider._proxy, ToTree(collider.Bounds()), {0, 0});
+        _trees[tree]->MoveProxy(collider._proxy, ToTree(bounds), {0, 0});
     }
+    std::vector<Entry>& entries = _entries[tree];
+    if (std::cmp_greater_equal(collider._proxy, entries.size())) entries.resize(collider._proxy + 1);
+    entries[collider._proxy] = {&collider, bounds, LayerOf(collider), collider._creationOrder};
 }
 
 int Physics::FindInArea(Hits hits, Layers layers) {
@@ -111,9 +121,14 @@ int Physics::FindInArea(Hits hits, Layers layers) {
 void Physics::Collect(const Footprint& area, Layers layers) {
     for (int tree = 0; tree < TREES; ++tree) {
         if (!(layers & LayersIn(tree))) continue;
-        ForEachNear(*_trees[tree], area.Bounds(), [&](Collider& collider) {
-            if (IsOn(layers, collider) && !collider.IsDestroyed() && area.Overlaps(collider.WorldFootprint())) {
-                _found.push_back(&collider);
+        const std::vector<Entry>& entries = _entries[tree];
+        ForEachNear(*_trees[tree], area.Bounds(), [&](int proxy) {
+            // The tree's boxes are wider than what they hold: what lies only near is left out without a look at it.
+            const Entry& entry = entries[proxy];
+            if (!(layers & entry.layer) || !entry.bounds.Overlaps(area.Bounds())) return;
+            Collider& collider = *entry.collider;
+            if (area.Overlaps(collider.WorldFootprint()) && !collider.IsDestroyed()) {
+                _found.push_back({entry.creationOrder, &collider});
             }
         });
     }
@@ -121,10 +136,10 @@ void Physics::Collect(const Footprint& area, Layers layers) {
 
 int Physics::HandOver(Hits hits) {
     // The tree's own order depends on how things have moved.
-    std::ranges::sort(_found, {}, &Collider::_creationOrder);
+    std::ranges::sort(_found);
     const std::size_t distinct = std::unique(_found.begin(), _found.end()) - _found.begin();
     const std::size_t count = std::min(distinct, hits.size());
-    std::copy_n(_found.begin(), count, hits.begin());
+    for (std::size_t index = 0; index < count; ++index) hits[index] = _found[index].collider;
     _found.clear();
     return static_cast<int>(count);
 }

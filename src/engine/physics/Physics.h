@@ -46,6 +46,23 @@ private:
     static constexpr int APART = 1;
     static constexpr int TREES = 2;
 
+    /// What a query compares of a collider, kept beside the tree's entry so that what lies near but is left out is
+    /// never looked at itself.
+    struct Entry {
+        Collider* collider = nullptr;
+        Box bounds;
+        Layers layer = 0;
+        std::uint64_t creationOrder = 0;
+    };
+
+    struct Found {
+        std::uint64_t creationOrder = 0;
+        Collider* collider = nullptr;
+
+        bool operator==(const Found&) const = default;
+        auto operator<=>(const Found&) const = default;
+    };
+
     Layers LayersIn(int tree) const { return tree == APART ? _apartLayers : ~_apartLayers; }
     int TreeFor(const Collider& collider) const;
     void AwaitRefresh(Collider& collider, int tree);
@@ -60,12 +77,14 @@ private:
 
     Layers _apartLayers;
     std::array<std::unique_ptr<b2DynamicTree>, TREES> _trees;
+    /// By proxy, in each tree.
+    std::array<std::vector<Entry>, TREES> _entries;
     std::array<std::vector<Ref<Collider>>, TREES> _awaitingRefresh;
     std::uint64_t _collidersCreated = 0;
 
     // Kept between queries so that they allocate nothing.
     Footprint _area;
-    std::vector<Collider*> _found;
+    std::vector<Found> _found;
 };
 
 }  // namespace velmora::inline engine

@@ -42,7 +42,7 @@ void PolygonCollider::InvalidateAfterMove() {
     // reads as null.
     if (_isMerged && !_composite) return Invalidate();
     Collider::Invalidate();
-    if (_composite) _composite->Invalidate();
+    if (_composite) _composite->InvalidateAfterMove();
 }
 
 void PolygonCollider::AddShapes(Footprint& footprint) const {

@@ -12,7 +12,9 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::DestroyComponent() {
     if (std::exchange(_marked, true)) return;
-    Scene::Get()._markedComponents.emplace_back(this);
+    Scene& scene = Scene::Get();
+    scene._markedComponents.emplace_back(this);
+    ++scene._marks;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -136,8 +136,8 @@ T* SceneObject::GetOrAddComponent() {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& component : _components) {
-        if (T* found = component->template As<T>(); found && !component->_marked) return found;
+    for (const auto& [component, type] : _components) {
+        if (T* found = type->template Cast<T>(*component); found && !component->_marked) return found;
     }
     return nullptr;
 }
@@ -145,8 +145,10 @@ T* SceneObject::GetComponent() const {
 template <class T, class Visitor>
 void SceneObject::ForEachComponent(Visitor&& visit) const {
     for (std::size_t index = 0; index < _components.size(); ++index) {
-        Component& component = *_components[index];
-        if (T* found = component.As<T>(); found && !component._marked) visit(*found);
+        const Attached& attached = _components[index];
+        if (T* found = attached.type->template Cast<T>(*attached.component); found && !attached.component->_marked) {
+            visit(*found);
+        }
     }
 }
 

@@ -171,8 +171,10 @@ void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vec
     }
 
     for (Component* component : components) {
-        if (component)
-            std::erase_if(component->_object->_components, [=](auto& each) { return each.get() == component; });
+        if (!component) continue;
+        SceneObject& object = *component->_object;
+        std::erase_if(object._components, [=](auto& each) { return each.component.get() == component; });
+        object.ForgetWhoHearsOfMoves();
     }
     const auto isDying = [](const auto& object) { return object->_dying; };
     std::erase_if(_roots, isDying);

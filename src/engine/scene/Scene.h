@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     /// The template that was loaded last.
     static const AssetRef<Template>& Current() { return Get()._current; }
     static int LoadCount() { return Get()._loadCount; }
+
+    /// Grows whenever an object or a component is marked for destruction, which nothing is told of, so that what keeps
+    /// some of them can tell whether it needs to look again.
+    static std::uint64_t MarkCount() { return Get()._marks; }
 
     static std::vector<SceneObject*> Roots();
     /// The first object with that name or path, active or not. It searches the whole scene.
@@ -74,6 +79,7 @@ private:
     AssetRef<Template> _current;
     AssetRef<Template> _requested;
     int _loadCount = 0;
+    std::uint64_t _marks = 0;
 };
 
 }  // namespace velmora::inline engine

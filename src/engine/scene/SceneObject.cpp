@@ -59,7 +59,7 @@ std::size_t SceneObject::CountSharingActivity() const {
 
 void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected) {
     _active = active;
-    for (const auto& component : _components) affected.push_back(component.get());
+    for (const Attached& attached : _components) affected.push_back(attached.component.get());
     for (const auto& child : _children) {
         if (child->SharesActivityOfParent()) child->SpreadActivity(active, affected);
     }
@@ -67,7 +67,9 @@ void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected)
 
 void SceneObject::Destroy() {
     if (std::exchange(_marked, true)) return;
-    Scene::Get()._markedObjects.emplace_back(this);
+    Scene& scene = Scene::Get();
+    scene._markedObjects.emplace_back(this);
+    ++scene._marks;
 }
 
 bool SceneObject::IsDestroyed() const {
@@ -199,9 +201,13 @@ void SceneObject::RefreshTransform() {
     _toWorld = _parent ? _parent->_toWorld * local : local;
     _worldDepth = _localPosition.z + (_parent ? _parent->_worldDepth : 0);
     for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->RefreshTransform();
+    constexpr std::size_t IN_MASK = 64;
     for (std::size_t index = 0; index < _components.size(); ++index) {
-        Component& component = *_components[index];
-        if (component._created && !component._type->Ignores(EFrequentCallback::TransformChanged)) {
+        if (index < IN_MASK && !(_mayHearOfMoves >> index & 1)) continue;
+        const Attached& attached = _components[index];
+        if (attached.type->Ignores(EFrequentCallback::TransformChanged)) {
+            if (index < IN_MASK) _mayHearOfMoves &= ~(std::uint64_t{1} << index);
+        } else if (Component& component = *attached.component; component._created) {
             component.Send(&Component::OnTransformChanged);
         }
     }
@@ -215,7 +221,7 @@ Component* SceneObject::AddComponent(ComponentType& type) {
 }
 
 Component& SceneObject::AttachComponent(ComponentType& type) {
-    Component& component = *_components.emplace_back(type.Create());
+    Component& component = *_components.emplace_back(type.Create(), &type).component;
     component._object = this;
     component._type = &type;
     return component;
@@ -231,7 +237,7 @@ SceneObject::Objects& SceneObject::Siblings() const {
 }
 
 void SceneObject::CollectComponents(std::vector<Component*>& components) const {
-    for (const auto& component : _components) components.push_back(component.get());
+    for (const Attached& attached : _components) components.push_back(attached.component.get());
     for (const auto& child : _children) child->CollectComponents(components);
 }
 
@@ -241,7 +247,7 @@ void SceneObject::SetLayer(int layer) {
 
 void SceneObject::Notify(void (Component::*callback)()) const {
     for (std::size_t index = 0; index < _components.size(); ++index) {
-        Component& component = *_components[index];
+        Component& component = *_components[index].component;
         if (component._created && !component._finished) component.Send(callback);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -118,6 +119,12 @@ private:
 
     using Objects = std::vector<std::unique_ptr<SceneObject>>;
 
+    /// A component with its class beside it, so that a search by class reads only the list.
+    struct Attached {
+        std::unique_ptr<Component> component;
+        ComponentType* type = nullptr;
+    };
+
     SceneObject& AttachChild(std::unique_ptr<SceneObject> child);
     Component& AttachComponent(ComponentType& type);
     Objects& Siblings() const;
@@ -133,18 +140,23 @@ private:
     std::size_t CountSharingActivity() const;
     void SpreadActivity(bool active, std::vector<Component*>& affected);
     void RefreshTransform();
+    /// After a component has gone, any of those that follow it may be one that hears of moves.
+    void ForgetWhoHearsOfMoves() { _mayHearOfMoves = ~std::uint64_t{0}; }
     void Notify(void (Component::*callback)()) const;
 
     std::string _name;
     SceneObject* _parent = nullptr;
     Objects _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Attached> _components;
 
     Affine _toWorld;
     float _worldDepth = 0;
     Vec3 _localPosition;
     float _localRotation = 0;
     Vec2 _localScale{1, 1};
+    /// A clear bit says that the component at that index does not hear of moves, so that a move need not look at it.
+    /// Those from the 64th on are always looked at.
+    std::uint64_t _mayHearOfMoves = ~std::uint64_t{0};
 
     int _layer = 0;
     bool _activeSelf = true;

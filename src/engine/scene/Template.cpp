@@ -86,7 +86,7 @@ void Template::SetFields(const ObjectPlan& plan, SceneObject& object) {
     static constexpr std::string_view RESERVED[] = {"enabled"};
     for (std::size_t index = 0; index < plan.components.size(); ++index) {
         const auto& [type, fields] = plan.components[index];
-        Component& component = *object._components[index];
+        Component& component = *object._components[index].component;
         if (const auto enabled = fields.Find("enabled")) component._enabled = enabled->AsBool();
         type->DescribedFields().Read(dynamic_cast<void*>(&component), fields.WithScope(&object), RESERVED);
     }

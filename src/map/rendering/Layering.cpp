@@ -175,6 +175,11 @@ void Layering::SortDirtyGroups() {
 void Layering::SortGroup(Orderers& list) {
     // Insertion is the quickest while things only take steps, but quadratic when a crowd arrives at once.
     constexpr std::size_t MOST_SWAPS_EACH = 4;
+    // Each comparison would otherwise follow two entries to their pivots, far apart in memory.
+    _sortKeys.clear();
+    if (list.size() > 1) {
+        for (const auto& entry : list) _sortKeys.push_back({entry->Height(), entry->IsSettled()});
+    }
     std::size_t swaps = 0;
     for (std::size_t index = 1; index < list.size(); ++index) {
         swaps += index - SortUp(list, index);
@@ -187,11 +192,12 @@ void Layering::SortGroup(Orderers& list) {
 
 std::size_t Layering::SortUp(Orderers& list, std::size_t index) {
     for (; index > 0; --index) {
-        Ref<AutoOrderInLayer>& entry = list[index];
-        Ref<AutoOrderInLayer>& behind = list[index - 1];
-        if (entry->IsSettled() && behind->IsSettled()) break;
-        if (!(entry->Height() > behind->Height())) break;
+        SortKey& entry = _sortKeys[index];
+        SortKey& behind = _sortKeys[index - 1];
+        if (entry.isSettled && behind.isSettled) break;
+        if (!(entry.height > behind.height)) break;
         std::swap(entry, behind);
+        std::swap(list[index], list[index - 1]);
     }
     return index;
 }

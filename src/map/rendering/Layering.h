@@ -71,10 +71,16 @@ private:
     void MarkGroup(int group);
     void SortMovedEntry(AutoOrderInLayer& entry, EDirection direction);
     void SortDirtyGroups();
+    /// What sorting compares of an entry, asked once for each before a group is sorted, and moved along with it.
+    struct SortKey {
+        float height = 0;
+        bool isSettled = false;
+    };
+
     /// By insertion, which is quick for a list that is nearly in order.
-    static void SortGroup(Orderers& list);
+    void SortGroup(Orderers& list);
     /// Gives the place at which the entry came to rest.
-    static std::size_t SortUp(Orderers& list, std::size_t index);
+    std::size_t SortUp(Orderers& list, std::size_t index);
     static void SortFully(Orderers& list);
     static int DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder);
 
@@ -85,6 +91,8 @@ private:
     /// In use from the second change of a frame on.
     std::vector<int> _dirtyGroups;
     Change _dirtyOrderer;
+    /// Those of the group being sorted, in the order of its list; kept so that sorting allocates nothing.
+    std::vector<SortKey> _sortKeys;
     bool _hasLeavers = false;
 };
 

@@ -128,6 +128,37 @@ TEST_F(PhysicsTest, ACompositeIsReportedOnceAndFollowsItsPolygons) {
     EXPECT_THAT(At({1, 3}), ElementsAre("House"));
 }
 
+TEST_F(PhysicsTest, ACompositeFollowsEveryMoveOnAndBelowItsObject) {
+    SceneObject* const house = Make(R"({"name": "House", "children": [
+        {"name": "Wall", "PolygonCollider": {"merged": true, "paths": [[[0,0],[2,0],[2,2],[0,2]]]}},
+        {"name": "Shed", "children": [
+            {"name": "Door", "PolygonCollider": {"merged": true, "paths": [[[5,0],[6,0],[6,1],[5,1]]]}}]}]})");
+    house->AddComponent<CompositeCollider>();
+    SceneObject* const wall = house->Find("Wall");
+    auto* const shed = house->Find("Shed")->AddComponent<CompositeCollider>();
+    EXPECT_THAT(At({1, 1}), ElementsAre("House"));
+    EXPECT_THAT(At({5.5, 0.5}), ElementsAre("Shed"));
+
+    house->SetPosition(Vec2(10, 0));
+    EXPECT_THAT(At({11, 1}), ElementsAre("House"));
+    wall->SetLocalPosition(Vec2(0, 5));
+    EXPECT_THAT(At({11, 6}), ElementsAre("House"));
+    EXPECT_THAT(At({11, 1}), IsEmpty());
+    EXPECT_THAT(At({15.5, 0.5}), ElementsAre("Shed"));
+
+    // From the next move on, a polygon that is marked for destruction is left out, and one that a composite below
+    // held joins the composite above once that one is marked.
+    wall->Destroy();
+    house->SetPosition(Vec2(20, 0));
+    EXPECT_THAT(At({21, 6}), IsEmpty());
+    shed->DestroyComponent();
+    EXPECT_THAT(At({25.5, 0.5}), IsEmpty());
+    house->SetPosition(Vec2(30, 0));
+    EXPECT_THAT(At({35.5, 0.5}), ElementsAre("House"));
+    Step();
+    EXPECT_THAT(At({35.5, 0.5}), ElementsAre("House"));
+}
+
 TEST_F(PhysicsTest, ABodyFindsEachNeighbourOnceAndNeverItself) {
     const SceneObject* const body =
         Make(R"({"Body": {}, "BoxCollider": {}, "children": [{"position": [1, 0], "CapsuleCollider": {}}]})");

@@ -22,10 +22,15 @@ private:
     void OnChildrenChanged() override { Note("children"); }
 };
 
+/// Writes each move of its object into the trace.
+class MoveWitness final : public Component {
+    void OnTransformChanged() override { trace += fmt::format("moved:{} ", Object().Name()); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        TypeRegistry::Get().Add<Witness>();
+        TypeRegistry::Get().Add<Witness, MoveWitness>();
         trace.clear();
     }
 
@@ -102,6 +107,25 @@ TEST_F(SceneTest, ALoadDestroysWhatIsNotKeptFirstAndDropsWhatWasBeingSpawnedInto
     EXPECT_EQ(Heard(), "frame:Old disable:Old destroy:Old create:New enable:New start:New frame:New ");
     EXPECT_FALSE(spawns[0] || spawns[1] || loads[0] || loads[1]);
     EXPECT_TRUE(Scene::Find("Kept"));
+}
+
+TEST_F(SceneTest, AMoveReachesTheChildrenFirstAndEachListenerWhereverOthersAreRemovedOrAdded) {
+    SceneObject* root = Make(R"({"name": "A", "Witness": {}, "MoveWitness": {}, "children": [
+        {"name": "B", "MoveWitness": {}}]})");
+    Heard();
+    for (const float x : {1, 2}) {
+        root->SetPosition(Vec2(x, 0));
+        EXPECT_EQ(Heard(), "moved:B moved:A ");
+    }
+
+    // The listener takes the place of the component before it, which never listened.
+    root->GetComponent<Witness>()->DestroyComponent();
+    Step();
+    root->AddComponent<Witness>();
+    root->AddComponent<MoveWitness>();
+    Heard();
+    root->SetPosition(Vec2(3, 0));
+    EXPECT_EQ(Heard(), "moved:B moved:A moved:A ");
 }
 
 TEST_F(SceneTest, AnObjectKeepsTheChosenPlacementUnderAnotherParent) {
