@@ -23,6 +23,10 @@ public:
     bool IsInteractable() const;
     /// Raises the event even if nothing changes.
     void SetInteractable(bool interactable);
+    /// The flag that it has, or while a shift greys it out, the one that the end of the shift will give back.
+    bool IsInteractableAfterShift() const {
+        return _interactableChanged ? _interactableStatePreShift && !_switchedOffSinceRecorded : IsInteractable();
+    }
     /// While a shift greys the button out or gives its flag back, which changes nothing that other code wants of it.
     bool IsSetForShift() const { return _isSetForShift; }
     /// Acts as a click does, and so only while the button is active and interactable.

@@ -4,6 +4,7 @@
 #include "editor/panels/catalogue/AssetPickerPresetEntry.h"
 #include "editor/panels/colour/ColourOption.h"
 #include "editor/tools/clipboard/ArchitectClipBoard.h"
+#include "editor/tools/paths/ArchitectPaths.h"
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialChecks.h"
 #include "editor/tools/tutorial/TutorialHandler.h"
@@ -351,6 +352,103 @@ TEST(Tutorial, GivesItsControlsBackWhenItEndsDuringAShift) {
             editor.player.Press(EKey::Escape);
             editor.Settle();
         }
+    });
+}
+
+void ExpectControls(bool usable, std::string_view when) {
+    for (const char* control : {"Publish", "File Bar/Load", "File Bar/Clear"})
+        EXPECT_EQ(Usable(control), usable) << control << " " << when;
+}
+
+// A tutorial whose window the player has closed goes on, but it must not keep the file controls out of their reach.
+TEST(Tutorial, GivesItsControlsBackWhileItsWindowIsClosed) {
+    Edit([](Editor& editor) {
+        editor.Click("Start Tutorial");
+        Expect(editor, "PLACING");
+        ExpectControls(false, "at the start");
+
+        editor.Click("Close Tutorial");
+        EXPECT_TRUE(TutorialHandler::Instance());
+        ExpectControls(true, "with the window closed");
+        editor.game.Screenshot("tutorial-left");
+        editor.Click("File Bar/Load");
+        EXPECT_EQ(UIWindow::CurrentId(), EWindowIds::MapLoadWindow);
+        editor.player.Press(EKey::Escape);
+        editor.Settle();
+
+        // Code that switches a control off meanwhile has the last word once the tutorial is over.
+        Scene::Find("Publish")->GetComponent<UIButton>()->SetInteractable(false);
+        editor.Click("Start Tutorial");
+        Expect(editor, "PLACING");
+        ExpectControls(false, "reopened by the start button");
+        // The key closes the tutorial's window, as its button does, and does not pause the editor over it.
+        editor.player.Press(EKey::Escape);
+        editor.Settle();
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+        EXPECT_TRUE(TutorialHandler::Instance());
+        EXPECT_FALSE(Usable("Publish"));
+        Scene::Find("Publish")->GetComponent<UIButton>()->SetInteractable(true);
+        ExpectControls(true, "after Escape");
+
+        // Going to play closes the window too, and the return to the editor brings it back.
+        editor.Click("Test Play");
+        ExpectControls(true, "in a test play");
+        editor.Click("Back To Editor");
+        Expect(editor, "PLACING");
+        ExpectControls(false, "back in the editor");
+
+        editor.Click("Previous Step");
+        ExpectEditorReleased();
+    });
+}
+
+// A shift in play greys the controls out, and a tutorial that is shown again before that shift has ended must not
+// take the grey for what they were.
+TEST(Tutorial, TakesItsControlsAsAShiftInPlayWillLeaveThem) {
+    Edit([](Editor& editor) {
+        editor.Click("Add Shift");
+        editor.Click("Start Tutorial");
+        editor.Click("Close Tutorial");
+        editor.player.Click("Test Play");
+        editor.game.StepSeconds(0.2f);
+        ASSERT_TRUE(Shift::IsShifting());
+        editor.player.Click("Back To Editor");
+        Expect(editor, "PLACING");
+        EXPECT_TRUE(Shift::IsShifting());
+        ExpectControls(false, "shown again during the shift");
+
+        editor.Click("Close Tutorial");
+        editor.game.StepUntil([] { return !Shift::IsShifting(); });
+        editor.Settle();
+        ExpectControls(true, "after the shift");
+        editor.Click("Start Tutorial");
+        editor.Click("Previous Step");
+        ExpectEditorReleased();
+    });
+}
+
+// Escape closes the tutorial's window, but a path that is being drawn in front of it has the better claim to the key.
+TEST(Tutorial, LeavesEscapeToAPathBeingDrawn) {
+    Edit([](Editor& editor) {
+        editor.Click("Start Tutorial");
+        SkipTo(editor, "PERSON");
+        Try(editor, "PERSON");
+        PlaceAt(editor, "DETECTIVE", Spot(0.6f, 0.57f));
+        Try(editor, "WALK");
+        editor.Click("Character Group/Walk");
+        Try(editor, "POINTS");
+        for (const Vec2& point : {Spot(0.7f, 0.7f), Spot(0.76f)}) editor.player.Click(Editor::OnScreen(point));
+        ASSERT_TRUE(ArchitectPaths::IsAddingPoints());
+        editor.player.Press(EKey::Escape);
+        editor.Settle();
+        EXPECT_FALSE(ArchitectPaths::IsAddingPoints());
+        EXPECT_EQ(ShownStep(), "POINTS");
+
+        editor.player.Press(EKey::Escape);
+        editor.Settle();
+        EXPECT_FALSE(UIWindow::IsAnyOpen());
+        EXPECT_TRUE(TutorialHandler::Instance());
+        ExpectControls(true, "with the window closed");
     });
 }
 

@@ -28,8 +28,11 @@ void OpenWindowButton::OnStart() {
     const auto input = InputManager::Instance();
     if (!_openWindowOnInput || !input) return;
     const auto onKey = [this] {
-        // The same key ends the drawing of a path, and must not bury a question that waits for its answer.
-        if (!ArchitectPaths::IsAddingPoints() && !UIPopUp::IsAnyPlainOpen()) OpenWindow();
+        // The same key ends the drawing of a path, and must not bury a question that waits for its answer. Nor does it
+        // open this window over one that leaves the editor or the play in use behind it (the tutorial's), whose own
+        // close the key is.
+        if (ArchitectPaths::IsAddingPoints() || UIPopUp::IsAnyPlainOpen()) return;
+        if (_isOpen || UIWindow::IsCloseInputFor(*this)) OpenWindow();
     };
     input->OnArchitectClosePerformed.Subscribe(this, onKey);
     input->OnGameClosePerformed.Subscribe(this, onKey);

@@ -61,14 +61,30 @@ void SetInteractableDuringTutorial::Describe(Fields<SetInteractableDuringTutoria
 }
 
 void SetInteractableDuringTutorial::OnStart() {
-    TutorialHandler::OnTutorialStart.Subscribe(this, &SetInteractableDuringTutorial::Force);
+    TutorialHandler::OnTutorialStart.Subscribe(this, &SetInteractableDuringTutorial::OnTutorialStart);
+}
+
+void SetInteractableDuringTutorial::OnTutorialStart() {
+    TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::OnTutorialEnd);
+    // A tutorial whose window the player has closed is out of sight, and must not keep the button from them.
+    TutorialHandler::OnTutorialWindowClosed.Subscribe(this, &SetInteractableDuringTutorial::Restore);
+    TutorialHandler::OnTutorialWindowReopened.Subscribe(this, &SetInteractableDuringTutorial::Force);
+    Force();
+}
+
+void SetInteractableDuringTutorial::OnTutorialEnd() {
+    TutorialHandler::OnTutorialEnd.Unsubscribe(this);
+    TutorialHandler::OnTutorialWindowClosed.Unsubscribe(this);
+    TutorialHandler::OnTutorialWindowReopened.Unsubscribe(this);
+    Restore();
 }
 
 void SetInteractableDuringTutorial::Force() {
-    // A tutorial that starts again before the shift has ended takes the button as it is now.
+    if (std::exchange(_forced, true)) return;
+    // A tutorial that is shown again before the shift has ended takes the button as it is now, and a button that a
+    // shift in play has greyed out as the shift will leave it.
     _restoring.Stop();
-    TutorialHandler::OnTutorialEnd.Subscribe(this, &SetInteractableDuringTutorial::Restore);
-    _wasInteractable = _linkedButton->IsInteractable();
+    _wasInteractable = _linkedButton->IsInteractableAfterShift();
     _linkedButton->SetInteractable(_heard = _isInteractable);
     _linkedButton->OnInteractableChanged.Subscribe(this, &SetInteractableDuringTutorial::Hear);
 }
@@ -81,7 +97,7 @@ void SetInteractableDuringTutorial::Hear(bool interactable) {
 }
 
 void SetInteractableDuringTutorial::Restore() {
-    TutorialHandler::OnTutorialEnd.Unsubscribe(this);
+    if (!std::exchange(_forced, false)) return;
     _linkedButton->OnInteractableChanged.Unsubscribe(this);
     _linkedButton->SetInteractable(_wasInteractable);
     // A shift that is under way gives the button back the state that it had when the shift began, in the tutorial.

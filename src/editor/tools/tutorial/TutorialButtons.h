@@ -38,7 +38,7 @@ public:
     void OnPressed() override;
 };
 
-/// Forces its button on or off for the tutorial, and then gives it the state that it would have had.
+/// Forces its button on or off while the tutorial is in view, and then gives it the state that it would have had.
 class SetInteractableDuringTutorial final : public Component {
 public:
     static void Describe(Fields<SetInteractableDuringTutorial>& fields);
@@ -46,6 +46,8 @@ public:
 private:
     void OnCreate() override { _linkedButton = RequireComponent<UIButton>(); }
     void OnStart() override;
+    void OnTutorialStart();
+    void OnTutorialEnd();
     void Force();
     void Hear(bool interactable);
     void Restore();
@@ -55,7 +57,9 @@ private:
 
     Ref<UIButton> _linkedButton;
     bool _wasInteractable = true;
-    /// What the button was last set to while the tutorial ran.
+    /// From when the button is forced until it is given back.
+    bool _forced = false;
+    /// What the button was last set to while it was forced.
     bool _heard = false;
     RoutineHandle _restoring;
 };

@@ -60,6 +60,7 @@ void TutorialHandler::OnCreate() {
     if (_instance) return Object().Destroy();
     _instance = this;
     PlaymodeChanger::OnChangePlaymode.Subscribe(this, &TutorialHandler::OnPlaymodeChanged);
+    UIWindow::OnWindowClosed.Subscribe(this, &TutorialHandler::OnWindowClosed);
     if (const auto serializer = MapSerializer::Instance())
         serializer->OnMapLoadStarted.Subscribe(this, &TutorialHandler::CloseTutorial);
     OnTutorialAwake.Raise();
@@ -80,6 +81,14 @@ void TutorialHandler::OnDestroy() {
 
 void TutorialHandler::OnPlaymodeChanged(EGameState prevState, EGameState newState) {
     if (newState == EGameState::Architect && prevState != newState) ReopenWindow();
+}
+
+void TutorialHandler::OnWindowClosed() {
+    // The window that a change of step closes is followed by the next one, and the tutorial is not left meanwhile.
+    if (_windowClosed || _replacement) return;
+    if (_tutorialWindow && !_tutorialWindow->GetComponent<UIWindow>()->IsClosing()) return;
+    _windowClosed = true;
+    OnTutorialWindowClosed.Raise();
 }
 
 int TutorialHandler::StepCount(int section) const {
@@ -134,6 +143,7 @@ void TutorialHandler::WindowOpenedCallback(UIWindow* window) {
     _replacement.Stop();
     _tutorialWindow = window->GetComponent<TutorialWindow>();
     if (!_tutorialWindow) return;
+    if (std::exchange(_windowClosed, false)) OnTutorialWindowReopened.Raise();
     if (_runningStep) {
         _tutorialWindow->OnlyUpdateVisual = true;
         return _tutorialWindow->SetLinkedData(PreviousStep());

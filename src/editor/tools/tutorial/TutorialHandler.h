@@ -29,6 +29,10 @@ public:
     static inline TutorialEvent OnTutorialAwake;
     static inline TutorialEvent OnTutorialStart;
     static inline TutorialEvent OnTutorialEnd;
+    /// The player, or a change of the game state, has closed the window while the tutorial goes on.
+    static inline TutorialEvent OnTutorialWindowClosed;
+    /// A window of the tutorial is shown again after that.
+    static inline TutorialEvent OnTutorialWindowReopened;
     static inline TutorialPhaseEvent OnTutorialStartPhase;
     static inline TutorialPhaseEvent OnTutorialEndPhase;
 
@@ -53,6 +57,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnPlaymodeChanged(EGameState prevState, EGameState newState);
+    void OnWindowClosed();
 
     /// Zero for a section that does not exist.
     int StepCount(int section) const;
@@ -80,6 +85,8 @@ private:
     /// From when it is begun until it ends.
     std::unique_ptr<TutorialStep> _runningStep;
     RoutineHandle _replacement;
+    /// Its window has been closed, and not by the tutorial itself.
+    bool _windowClosed = false;
 };
 
 }  // namespace velmora

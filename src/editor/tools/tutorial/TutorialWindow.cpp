@@ -2,6 +2,7 @@
 
 #include "core/flow/PlaymodeChanger.h"
 #include "core/util/RoutineAssistant.h"
+#include "editor/tools/paths/ArchitectPaths.h"
 #include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialHandler.h"
 #include "editor/tools/tutorial/TutorialWindowData.h"
@@ -10,6 +11,7 @@
 #include "input/InputManager.h"
 #include "ui/UIButton.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/WindowBackButton.h"
 
 namespace velmora {
 
@@ -26,7 +28,9 @@ void TutorialWindow::Describe(Fields<TutorialWindow>& fields) {
         .Add("_skipObject", &TutorialWindow::_skipObject)
         .Add("_parent", &TutorialWindow::_parent)
         .Add("_stepControls", &TutorialWindow::_stepControls)
-        .Add("_waitingText", &TutorialWindow::_waitingText);
+        .Add("_waitingText", &TutorialWindow::_waitingText)
+        .Add("_closeButton", &TutorialWindow::_closeButton)
+        .Operation("OnWindowCloseInput", &TutorialWindow::OnWindowCloseInput);
 }
 
 void TutorialWindow::SetLinkedData(AssetRef<TutorialWindowData> step) {
@@ -45,6 +49,11 @@ void TutorialWindow::ForgetStep() {
 void TutorialWindow::InstantiateObject() {
     if (_linkedData && _linkedData->Object)
         _instantiateObjectRoutine = RoutineAssistant::AssistRoutine(SpawnExample(_linkedData));
+}
+
+void TutorialWindow::OnWindowCloseInput() {
+    // The key also ends the drawing of a path, which goes on in front of this window. The window hears it first.
+    if (!ArchitectPaths::IsAddingPoints()) _closeButton->OnWindowCloseInput();
 }
 
 void TutorialWindow::OnCreate() {

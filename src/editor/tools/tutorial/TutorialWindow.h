@@ -10,6 +10,7 @@ class Text;
 }
 class TutorialWindowData;
 class UIButton;
+class WindowBackButton;
 
 /// Shows one step of the tutorial, or else the closing message, and leaves the editor usable behind it.
 class TutorialWindow final : public Component {
@@ -22,6 +23,8 @@ public:
     /// Returns to the closing message, without running the step's `StartEvent`.
     void ForgetStep();
     void InstantiateObject();
+    /// Closes it as its close button does, unless the key is meant for the editor behind it.
+    void OnWindowCloseInput();
 
     /// The step is only there to be read.
     bool OnlyUpdateVisual = false;
@@ -45,6 +48,7 @@ private:
     Ref<SceneObject> _parent;
     /// The buttons, which mean nothing without a step.
     Ref<SceneObject> _stepControls;
+    Ref<WindowBackButton> _closeButton;
     /// On the next button while the player is at the step's task.
     Term _waitingText;
 
