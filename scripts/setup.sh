@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache mold pkg-config git
-    libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev libglm-dev libbox2d-dev
+    libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev libglm-dev
     nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libssl-dev
     libcpp-httplib-dev libsqlite3-dev libsodium-dev zlib1g-dev libbrotli-dev
     librsvg2-dev libpugixml-dev libdeflate-dev abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base flite

@@ -3,30 +3,10 @@
 #include <bit>
 #include <utility>
 
-#include <box2d/b2_dynamic_tree.h>
-
 #include "engine/physics/Body.h"
 
 namespace velmora::inline engine {
 namespace {
-
-b2AABB ToTree(const Box& box) {
-    return {{box.min.x, box.min.y}, {box.max.x, box.max.y}};
-}
-
-/// Gives the visitor the proxy of each entry whose box overlaps that one.
-template <class Visitor>
-void ForEachNear(const b2DynamicTree& tree, const Box& box, const Visitor& visit) {
-    struct {
-        bool QueryCallback(int proxy) const {
-            visitor(proxy);
-            return true;
-        }
-
-        const Visitor& visitor;
-    } callback{visit};
-    tree.Query(&callback, ToTree(box));
-}
 
 Physics::Layers LayerOf(const Collider& collider) {
     return std::rotl(Physics::Layers{1}, collider.Object().Layer());
@@ -38,8 +18,7 @@ bool IsOn(Physics::Layers layers, const Collider& collider) {
 
 }  // namespace
 
-Physics::Physics(Layers apartLayers)
-    : _apartLayers(apartLayers), _trees{std::make_unique<b2DynamicTree>(), std::make_unique<b2DynamicTree>()} {}
+Physics::Physics(Layers apartLayers) : _apartLayers(apartLayers) {}
 
 Physics::~Physics() = default;
 
@@ -80,18 +59,23 @@ void Physics::AwaitRefresh(Collider& collider, int tree) {
 
 void Physics::Remove(Collider& collider) {
     if (collider._proxy == Collider::NO_PROXY) return;
-    _trees[collider._tree]->DestroyProxy(std::exchange(collider._proxy, Collider::NO_PROXY));
+    _trees[collider._tree].Remove(std::exchange(collider._proxy, Collider::NO_PROXY));
 }
 
 void Physics::Refresh(Layers layers) {
     for (int tree = 0; tree < TREES; ++tree) {
-        if (!(layers & LayersIn(tree))) continue;
-        for (const Ref<Collider>& collider : _awaitingRefresh[tree]) {
+        std::vector<Ref<Collider>>& awaiting = _awaitingRefresh[tree];
+        if (!(layers & LayersIn(tree)) || awaiting.empty()) continue;
+        // When most of it has moved, as when everything is dragged, the tree is built anew once.
+        BoxTree<Entry>& boxes = _trees[tree];
+        if (2 * awaiting.size() >= static_cast<std::size_t>(boxes.LeafCount())) boxes.Defer();
+        for (const Ref<Collider>& collider : awaiting) {
             if (!collider) continue;
             collider->_isAwaitingRefresh[tree] = false;
             Place(*collider);
         }
-        _awaitingRefresh[tree].clear();
+        awaiting.clear();
+        boxes.Finish();
     }
 }
 
@@ -100,15 +84,14 @@ void Physics::Place(Collider& collider) {
     const int tree = TreeFor(collider);
     if (collider._tree != tree) Remove(collider);
     const Box bounds = collider.Bounds();
+    const Entry entry{&collider, bounds, LayerOf(collider), collider._creationOrder};
     if (collider._proxy == Collider::NO_PROXY) {
-        collider._proxy = _trees[tree]->CreateProxy(ToTree(bounds), &collider);
+        collider._proxy = _trees[tree].Insert(bounds, entry);
         collider._tree = tree;
     } else {
-        _trees[tree]->MoveProxy(collider._proxy, ToTree(bounds), {0, 0});
+        _trees[tree].Move(collider._proxy, bounds);
+        _trees[tree].PayloadOf(collider._proxy) = entry;
     }
-    std::vector<Entry>& entries = _entries[tree];
-    if (std::cmp_greater_equal(collider._proxy, entries.size())) entries.resize(collider._proxy + 1);
-    entries[collider._proxy] = {&collider, bounds, LayerOf(collider), collider._creationOrder};
 }
 
 int Physics::FindInArea(Hits hits, Layers layers) {
@@ -121,10 +104,8 @@ int Physics::FindInArea(Hits hits, Layers layers) {
 void Physics::Collect(const Footprint& area, Layers layers) {
     for (int tree = 0; tree < TREES; ++tree) {
         if (!(layers & LayersIn(tree))) continue;
-        const std::vector<Entry>& entries = _entries[tree];
-        ForEachNear(*_trees[tree], area.Bounds(), [&](int proxy) {
+        _trees[tree].Query(area.Bounds(), [&](int, const Entry& entry) {
             // The tree's boxes are wider than what they hold: what lies only near is left out without a look at it.
-            const Entry& entry = entries[proxy];
             if (!(layers & entry.layer) || !entry.bounds.Overlaps(area.Bounds())) return;
             Collider& collider = *entry.collider;
             if (area.Overlaps(collider.WorldFootprint()) && !collider.IsDestroyed()) {

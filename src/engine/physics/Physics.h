@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/base/Service.h"
+#include "engine/physics/BoxTree.h"
 #include "engine/physics/Collider.h"
-
-class b2DynamicTree;
 
 namespace velmora::inline engine {
 
@@ -46,8 +45,8 @@ private:
     static constexpr int APART = 1;
     static constexpr int TREES = 2;
 
-    /// What a query compares of a collider, kept beside the tree's entry so that what lies near but is left out is
-    /// never looked at itself.
+    /// What a query compares of a collider, kept in the tree's leaf so that what lies near but is left out is never
+    /// looked at itself.
     struct Entry {
         Collider* collider = nullptr;
         Box bounds;
@@ -76,9 +75,7 @@ private:
     int HandOver(Hits hits);
 
     Layers _apartLayers;
-    std::array<std::unique_ptr<b2DynamicTree>, TREES> _trees;
-    /// By proxy, in each tree.
-    std::array<std::vector<Entry>, TREES> _entries;
+    std::array<BoxTree<Entry>, TREES> _trees;
     std::array<std::vector<Ref<Collider>>, TREES> _awaitingRefresh;
     std::uint64_t _collidersCreated = 0;
 

@@ -1,0 +1,270 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace velmora::inline engine {
+
+/// Boxes in a tree of the boxes around them, for finding those near a place. Each leaf is widened by a margin, so that
+/// a small move leaves the tree as it is, and carries what a query compares of it beside its box. A leaf keeps its
+/// number for as long as it is in the tree.
+///
+/// When most of the leaves move at once, building the tree anew from all of them is cheaper than taking each out and
+/// putting it back: between `Defer` and `Finish`, leaves are only given their new boxes, and `Finish` builds the tree
+/// again by halving the leaves along the longer side of their centres. `Finish` also builds it anew once half as many
+/// leaves have been put in one by one as there are, or once its depth has grown beyond twice that of a balanced tree,
+/// so that it never strays far from one.
+template <class Payload>
+class BoxTree {
+public:
+    static constexpr float MARGIN = 0.1f;
+
+    int LeafCount() const { return _leafCount; }
+
+    /// Gives a new leaf around those bounds.
+    int Insert(const Box& bounds, const Payload& payload) {
+        int leaf = 0;
+        if (_freeLeaves.empty()) {
+            leaf = static_cast<int>(_leaves.size());
+            _leaves.emplace_back();
+        } else {
+            leaf = _freeLeaves.back();
+            _freeLeaves.pop_back();
+        }
+        _leaves[leaf] = {bounds.Grown(Vec2(MARGIN)), NO_PARENT, true, payload};
+        ++_leafCount;
+        if (!_isDeferred) {
+            Link(leaf);
+            ++_linkedSinceBuild;
+        }
+        return leaf;
+    }
+
+    void Remove(int leaf) {
+        if (!_isDeferred) Unlink(leaf);
+        _leaves[leaf].isUsed = false;
+        _freeLeaves.push_back(leaf);
+        --_leafCount;
+    }
+
+    /// Places the leaf around those bounds, and leaves the tree as it is while its widened box still holds them
+    /// without being far too wide.
+    void Move(int leaf, const Box& bounds) {
+        const Box& wide = _leaves[leaf].box;
+        if (wide.Contains(bounds) && bounds.Grown(Vec2(4 * MARGIN)).Contains(wide)) return;
+        if (!_isDeferred) Unlink(leaf);
+        _leaves[leaf].box = bounds.Grown(Vec2(MARGIN));
+        if (_isDeferred) return;
+        Link(leaf);
+        ++_linkedSinceBuild;
+    }
+
+    Payload& PayloadOf(int leaf) { return _leaves[leaf].payload; }
+
+    /// Until `Finish`, changes only give leaves their boxes, and nothing may be queried.
+    void Defer() { _isDeferred = true; }
+
+    void Finish() {
+        if (_isDeferred || 2 * _linkedSinceBuild > _leafCount || Depth() > 2 * BalancedDepth() + 2) Build();
+        _isDeferred = false;
+    }
+
+    /// Gives the visitor the number and payload of each leaf whose widened box overlaps that box.
+    template <class Visitor>
+    void Query(const Box& box, const Visitor& visit) const {
+        if (_root == EMPTY) return;
+        _stack.clear();
+        _stack.push_back(_root);
+        while (!_stack.empty()) {
+            const int ref = _stack.back();
+            _stack.pop_back();
+            if (IsLeaf(ref)) {
+                const Leaf& leaf = _leaves[LeafOf(ref)];
+                if (leaf.box.Overlaps(box)) visit(LeafOf(ref), leaf.payload);
+                continue;
+            }
+            const Node& node = _nodes[ref];
+            if (!node.box.Overlaps(box)) continue;
+            _stack.push_back(node.children[1]);
+            _stack.push_back(node.children[0]);
+        }
+    }
+
+    /// The most levels from the root down to a leaf.
+    int Depth() const { return _root == EMPTY || IsLeaf(_root) ? 0 : _nodes[_root].height; }
+
+private:
+    /// A reference to a node or a leaf: internal nodes count up from 0, leaves down from -1.
+    static constexpr int EMPTY = std::numeric_limits<int>::max();
+    static constexpr int NO_PARENT = -1;
+
+    struct Node {
+        Box box;
+        int children[2] = {EMPTY, EMPTY};
+        int parent = NO_PARENT;
+        /// The most levels down to a leaf.
+        int height = 1;
+    };
+
+    struct Leaf {
+        Box box;
+        int parent = NO_PARENT;
+        bool isUsed = false;
+        Payload payload{};
+    };
+
+    static bool IsLeaf(int ref) { return ref < 0; }
+    static int LeafOf(int ref) { return ~ref; }
+    static int RefOf(int leaf) { return ~leaf; }
+    /// Half the perimeter, which is what a box costs a query that passes by.
+    static float Cost(const Box& box) { return box.max.x - box.min.x + box.max.y - box.min.y; }
+
+    const Box& BoxOf(int ref) const { return IsLeaf(ref) ? _leaves[LeafOf(ref)].box : _nodes[ref].box; }
+    int& ParentOf(int ref) { return IsLeaf(ref) ? _leaves[LeafOf(ref)].parent : _nodes[ref].parent; }
+
+    int HeightOf(int ref) const { return IsLeaf(ref) ? 0 : _nodes[ref].height; }
+
+    int BalancedDepth() const { return std::bit_width(static_cast<unsigned>(std::max(_leafCount - 1, 0))); }
+
+    int NewNode() {
+        if (_freeNodes.empty()) {
+            _nodes.emplace_back();
+            return static_cast<int>(_nodes.size()) - 1;
+        }
+        const int node = _freeNodes.back();
+        _freeNodes.pop_back();
+        return node;
+    }
+
+    void Fit(int node) {
+        const auto [first, second] = _nodes[node].children;
+        _nodes[node].box = BoxOf(first).Including(BoxOf(second));
+        _nodes[node].height = 1 + std::max(HeightOf(first), HeightOf(second));
+    }
+
+    /// Fits the boxes from that node up to the root.
+    void Refit(int node) {
+        for (; node != NO_PARENT; node = _nodes[node].parent) Fit(node);
+    }
+
+    /// Puts the leaf beside the node where it adds the least to the boxes that a query passes.
+    void Link(int leaf) {
+        const int ref = RefOf(leaf);
+        if (_root == EMPTY) {
+            _root = ref;
+            _leaves[leaf].parent = NO_PARENT;
+            return;
+        }
+        const Box box = _leaves[leaf].box;
+        int sibling = _root;
+        while (!IsLeaf(sibling)) {
+            const Node& node = _nodes[sibling];
+            const float combined = Cost(node.box.Including(box));
+            // Pairing with this node adds a parent around both; going lower widens this node in any case.
+            const float here = 2 * combined;
+            const float inherited = 2 * (combined - Cost(node.box));
+            float lower[2];
+            for (int side = 0; side < 2; ++side) {
+                const int child = node.children[side];
+                const float widened = Cost(BoxOf(child).Including(box));
+                lower[side] = inherited + (IsLeaf(child) ? widened : widened - Cost(BoxOf(child)));
+            }
+            if (here < lower[0] && here < lower[1]) break;
+            sibling = node.children[lower[1] < lower[0] ? 1 : 0];
+        }
+
+        const int oldParent = ParentOf(sibling);
+        const int parent = NewNode();
+        _nodes[parent] = {{}, {sibling, ref}, oldParent};
+        Fit(parent);
+        ParentOf(sibling) = parent;
+        _leaves[leaf].parent = parent;
+        if (oldParent == NO_PARENT) {
+            _root = parent;
+        } else {
+            int* children = _nodes[oldParent].children;
+            children[children[0] == sibling ? 0 : 1] = parent;
+            Refit(oldParent);
+        }
+    }
+
+    void Unlink(int leaf) {
+        const int ref = RefOf(leaf);
+        const int parent = _leaves[leaf].parent;
+        if (parent == NO_PARENT) {
+            _root = EMPTY;
+            return;
+        }
+        const Node& node = _nodes[parent];
+        const int sibling = node.children[node.children[0] == ref ? 1 : 0];
+        const int grandparent = node.parent;
+        ParentOf(sibling) = grandparent;
+        if (grandparent == NO_PARENT) {
+            _root = sibling;
+        } else {
+            int* children = _nodes[grandparent].children;
+            children[children[0] == parent ? 0 : 1] = sibling;
+            Refit(grandparent);
+        }
+        _freeNodes.push_back(parent);
+        _leaves[leaf].parent = NO_PARENT;
+    }
+
+    void Build() {
+        _linkedSinceBuild = 0;
+        _nodes.clear();
+        _freeNodes.clear();
+        _order.clear();
+        for (int leaf = 0; leaf < static_cast<int>(_leaves.size()); ++leaf) {
+            if (_leaves[leaf].isUsed) _order.push_back(leaf);
+        }
+        _nodes.reserve(_order.size());
+        _root = _order.empty() ? EMPTY : BuildBelow(_order, NO_PARENT);
+    }
+
+    int BuildBelow(std::span<int> leaves, int parent) {
+        if (leaves.size() == 1) {
+            _leaves[leaves.front()].parent = parent;
+            return RefOf(leaves.front());
+        }
+        Box centres = Box::Around(_leaves[leaves.front()].box.Centre(), {});
+        for (const int leaf : leaves) centres = centres.Including(_leaves[leaf].box.Centre());
+        const int axis = centres.Size().x >= centres.Size().y ? 0 : 1;
+        const auto middle = leaves.begin() + static_cast<std::ptrdiff_t>(leaves.size() / 2);
+        // Ties go by number, so that the same boxes always give the same tree.
+        std::ranges::nth_element(leaves, middle, [&](int a, int b) {
+            const float centreA = _leaves[a].box.min[axis] + _leaves[a].box.max[axis];
+            const float centreB = _leaves[b].box.min[axis] + _leaves[b].box.max[axis];
+            return centreA < centreB || (centreA == centreB && a < b);
+        });
+
+        const int node = NewNode();
+        _nodes[node].parent = parent;
+        const int first = BuildBelow(std::span(leaves.begin(), middle), node);
+        const int second = BuildBelow(std::span(middle, leaves.end()), node);
+        _nodes[node].children[0] = first;
+        _nodes[node].children[1] = second;
+        Fit(node);
+        return node;
+    }
+
+    std::vector<Node> _nodes;
+    std::vector<int> _freeNodes;
+    std::vector<Leaf> _leaves;
+    std::vector<int> _freeLeaves;
+    int _leafCount = 0;
+    int _root = EMPTY;
+    int _linkedSinceBuild = 0;
+    bool _isDeferred = false;
+
+    // Kept so that building and querying allocate nothing once they have been done at that size.
+    std::vector<int> _order;
+    mutable std::vector<int> _stack;
+};
+
+}  // namespace velmora::inline engine

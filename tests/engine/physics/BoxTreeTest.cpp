@@ -1,0 +1,121 @@
+#include <map>
+#include <random>
+
+#include "engine/physics/BoxTree.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+/// A tree beside the plain list of what it should hold, asked the same and compared leaf by leaf.
+class BoxTreeTest : public testing::Test {
+protected:
+    Box RandomBox(float spread, float size) {
+        std::uniform_real_distribution<float> place(-spread, spread);
+        std::uniform_real_distribution<float> side(0, size);
+        const Vec2 corner(place(_random), place(_random));
+        return {corner, corner + Vec2(side(_random), side(_random))};
+    }
+
+    void Insert(const Box& box) {
+        const int leaf = _tree.Insert(box, _nextPayload);
+        ASSERT_FALSE(_boxes.contains(leaf));
+        _boxes[leaf] = box;
+        _payloads[leaf] = _nextPayload++;
+    }
+
+    void Remove(int leaf) {
+        _tree.Remove(leaf);
+        _boxes.erase(leaf);
+        _payloads.erase(leaf);
+    }
+
+    void Move(int leaf, const Box& box) {
+        _tree.Move(leaf, box);
+        _boxes[leaf] = box;
+    }
+
+    int AnyLeaf() {
+        auto entry = _boxes.begin();
+        std::advance(entry, std::uniform_int_distribution<std::size_t>(0, _boxes.size() - 1)(_random));
+        return entry->first;
+    }
+
+    /// Every leaf whose box overlaps is found once, with its own payload, and nothing that is gone.
+    void ExpectFindsWhatOverlaps(int queries) {
+        for (int query = 0; query < queries; ++query) {
+            const Box area = RandomBox(60, 15);
+            std::map<int, int> found;
+            _tree.Query(area, [&](int leaf, const int& payload) {
+                ASSERT_TRUE(_boxes.contains(leaf)) << leaf;
+                EXPECT_EQ(payload, _payloads[leaf]);
+                ++found[leaf];
+            });
+            for (const auto& [leaf, box] : _boxes) {
+                if (box.Overlaps(area)) EXPECT_EQ(found[leaf], 1) << "leaf " << leaf << " in query " << query;
+            }
+            for (const auto& [leaf, times] : found) {
+                EXPECT_EQ(times, 1);
+                // Only the margin may bring in what lies near.
+                EXPECT_TRUE(_boxes[leaf].Grown(Vec2(5 * BoxTree<int>::MARGIN)).Overlaps(area));
+            }
+        }
+    }
+
+    std::mt19937 _random{21};
+    BoxTree<int> _tree;
+    std::map<int, Box> _boxes;
+    std::map<int, int> _payloads;
+    int _nextPayload = 100;
+};
+
+TEST_F(BoxTreeTest, FindsTheSameWhetherLeavesMoveOneByOneOrAllAtOnce) {
+    for (int leaf = 0; leaf < 400; ++leaf) Insert(RandomBox(50, 4));
+    _tree.Finish();
+    ExpectFindsWhatOverlaps(50);
+
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        // Every third round moves everything and builds anew, the others a few things, each to be put back.
+        const bool isBulk = round % 3 == 0;
+        if (isBulk) _tree.Defer();
+        const Vec2 step(0.6f * std::cos(0.2f * round), 0.6f * std::sin(0.2f * round));
+        if (isBulk) {
+            for (auto& [leaf, box] : _boxes) Move(leaf, {box.min + step, box.max + step});
+        } else {
+            for (int change = 0; change < 25; ++change) Move(AnyLeaf(), RandomBox(50, 4));
+            // Small moves within the margin, and a shrink that leaves the widened box far too wide.
+            const int nudged = AnyLeaf();
+            Move(nudged, {_boxes[nudged].min + Vec2(0.05f), _boxes[nudged].max + Vec2(0.05f)});
+            const int shrunk = AnyLeaf();
+            Move(shrunk, {_boxes[shrunk].min, _boxes[shrunk].min + Vec2(0.01f)});
+        }
+        for (int change = 0; change < 10; ++change) Remove(AnyLeaf());
+        for (int change = 0; change < 10; ++change) Insert(RandomBox(50, 4));
+        _tree.Finish();
+        EXPECT_EQ(_tree.LeafCount(), static_cast<int>(_boxes.size()));
+        ExpectFindsWhatOverlaps(20);
+    }
+}
+
+TEST_F(BoxTreeTest, StaysNearlyBalancedWhateverTheOrderOfInsertion) {
+    // Along a row, each new leaf lies beyond all the others, which a tree built one leaf at a time handles worst.
+    for (int leaf = 0; leaf < 1000; ++leaf) {
+        Insert({{float(leaf), 0}, {leaf + 0.5f, 1}});
+        _tree.Finish();
+        EXPECT_LE(_tree.Depth(), 2 * std::bit_width(unsigned(leaf)) + 2) << leaf;
+    }
+    ExpectFindsWhatOverlaps(20);
+    while (_boxes.size() > 1) Remove(AnyLeaf());
+    _tree.Finish();
+    EXPECT_EQ(_tree.Depth(), 0);
+    ExpectFindsWhatOverlaps(5);
+    Remove(AnyLeaf());
+    _tree.Finish();
+    int visits = 0;
+    _tree.Query(Box::Around({}, Vec2(1e6f)), [&](int, const int&) { ++visits; });
+    EXPECT_EQ(visits, 0);
+}
+
+}  // namespace
+}  // namespace velmora
