@@ -118,6 +118,12 @@ private:
         Payload payload{};
     };
 
+    /// A leaf as the build sorts it, by twice its centre.
+    struct Sorted {
+        Vec2 centre;
+        int leaf = 0;
+    };
+
     static bool IsLeaf(int ref) { return ref < 0; }
     static int LeafOf(int ref) { return ~ref; }
     static int RefOf(int leaf) { return ~leaf; }
@@ -221,26 +227,24 @@ private:
         _freeNodes.clear();
         _order.clear();
         for (int leaf = 0; leaf < static_cast<int>(_leaves.size()); ++leaf) {
-            if (_leaves[leaf].isUsed) _order.push_back(leaf);
+            if (_leaves[leaf].isUsed) _order.push_back({_leaves[leaf].box.min + _leaves[leaf].box.max, leaf});
         }
         _nodes.reserve(_order.size());
         _root = _order.empty() ? EMPTY : BuildBelow(_order, NO_PARENT);
     }
 
-    int BuildBelow(std::span<int> leaves, int parent) {
+    int BuildBelow(std::span<Sorted> leaves, int parent) {
         if (leaves.size() == 1) {
-            _leaves[leaves.front()].parent = parent;
-            return RefOf(leaves.front());
+            _leaves[leaves.front().leaf].parent = parent;
+            return RefOf(leaves.front().leaf);
         }
-        Box centres = Box::Around(_leaves[leaves.front()].box.Centre(), {});
-        for (const int leaf : leaves) centres = centres.Including(_leaves[leaf].box.Centre());
+        Box centres = Box::Around(leaves.front().centre, {});
+        for (const Sorted& sorted : leaves) centres = centres.Including(sorted.centre);
         const int axis = centres.Size().x >= centres.Size().y ? 0 : 1;
         const auto middle = leaves.begin() + static_cast<std::ptrdiff_t>(leaves.size() / 2);
         // Ties go by number, so that the same boxes always give the same tree.
-        std::ranges::nth_element(leaves, middle, [&](int a, int b) {
-            const float centreA = _leaves[a].box.min[axis] + _leaves[a].box.max[axis];
-            const float centreB = _leaves[b].box.min[axis] + _leaves[b].box.max[axis];
-            return centreA < centreB || (centreA == centreB && a < b);
+        std::ranges::nth_element(leaves, middle, [axis](const Sorted& a, const Sorted& b) {
+            return a.centre[axis] < b.centre[axis] || (a.centre[axis] == b.centre[axis] && a.leaf < b.leaf);
         });
 
         const int node = NewNode();
@@ -263,7 +267,7 @@ private:
     bool _isDeferred = false;
 
     // Kept so that building and querying allocate nothing once they have been done at that size.
-    std::vector<int> _order;
+    std::vector<Sorted> _order;
     mutable std::vector<int> _stack;
 };
 
