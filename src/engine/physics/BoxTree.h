@@ -158,6 +158,17 @@ private:
         for (; node != NO_PARENT; node = _nodes[node].parent) Fit(node);
     }
 
+    /// Hangs the replacement where the old one hung below that node, or at the root, and fits the boxes above.
+    void Replace(int node, int old, int replacement) {
+        if (node == NO_PARENT) {
+            _root = replacement;
+            return;
+        }
+        int* children = _nodes[node].children;
+        children[children[0] == old ? 0 : 1] = replacement;
+        Refit(node);
+    }
+
     /// Puts the leaf beside the node where it adds the least to the boxes that a query passes.
     void Link(int leaf) {
         const int ref = RefOf(leaf);
@@ -190,13 +201,7 @@ private:
         Fit(parent);
         ParentOf(sibling) = parent;
         _leaves[leaf].parent = parent;
-        if (oldParent == NO_PARENT) {
-            _root = parent;
-        } else {
-            int* children = _nodes[oldParent].children;
-            children[children[0] == sibling ? 0 : 1] = parent;
-            Refit(oldParent);
-        }
+        Replace(oldParent, sibling, parent);
     }
 
     void Unlink(int leaf) {
@@ -210,13 +215,7 @@ private:
         const int sibling = node.children[node.children[0] == ref ? 1 : 0];
         const int grandparent = node.parent;
         ParentOf(sibling) = grandparent;
-        if (grandparent == NO_PARENT) {
-            _root = sibling;
-        } else {
-            int* children = _nodes[grandparent].children;
-            children[children[0] == parent ? 0 : 1] = sibling;
-            Refit(grandparent);
-        }
+        Replace(grandparent, parent, sibling);
         _freeNodes.push_back(parent);
         _leaves[leaf].parent = NO_PARENT;
     }
