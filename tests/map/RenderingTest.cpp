@@ -93,8 +93,8 @@ TEST(Recording, InPiecesGivesTheFrameOfOneThreadForACrowdedMapByDayAndByNight) {
             const RecordedFrame whole = RecordedFrame::On(1);
             ASSERT_GT(whole.batches.size(), 1u);
             EXPECT_TRUE(RecordedFrame::On(RenderQueue::MOST_THREADS) == whole);
-            EXPECT_TRUE(RecordedFrame::On(4, 1) == whole);
-            EXPECT_TRUE(RecordedFrame::On(3, 300) == whole);
+            EXPECT_TRUE(RecordedFrame::On(4, 0) == whole);
+            EXPECT_TRUE(RecordedFrame::On(3, 0) == whole);
         };
         expectTheSameInPieces();
         Shift::AddShiftMode(EShiftType::Night);

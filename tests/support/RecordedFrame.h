@@ -29,10 +29,10 @@ struct RecordedFrame {
         bool operator==(const Batch&) const = default;
     };
 
-    /// Records the frame with the world's renderers shared out among that many threads, in pieces of at least that
-    /// much work.
-    static RecordedFrame On(int threads, std::uint32_t leastPieceWork = RenderQueue::LEAST_PIECE_WORK) {
-        RenderQueue::Get().SetThreads(threads, leastPieceWork);
+    /// Records the frame with the world's renderers shared out among that many threads if there is at least that much
+    /// work.
+    static RecordedFrame On(int threads, std::uint32_t leastSharedWork = RenderQueue::LEAST_SHARED_WORK) {
+        RenderQueue::Get().SetThreads(threads, leastSharedWork);
         const DrawList& list = Engine::Get().RecordFrame();
         RecordedFrame frame;
         for (const DrawList::Pass& pass : list.Passes())

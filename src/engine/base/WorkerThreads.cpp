@@ -4,7 +4,7 @@ namespace velmora::inline engine {
 namespace {
 
 /// A job follows the last soon after in a frame, and sleeping and waking again costs more than a short wait.
-constexpr int SPINS_BEFORE_SLEEP = 2000;
+constexpr int SPINS_BEFORE_SLEEP = 500;
 
 void Relax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -33,28 +33,24 @@ WorkerThreads::WorkerThreads(int count) {
 
 WorkerThreads::~WorkerThreads() {
     _isStopping = true;
-    _working.store(Count(), std::memory_order_relaxed);
     _job.fetch_add(1, std::memory_order_release);
     _job.notify_all();
     for (std::thread& thread : _threads) thread.join();
 }
 
-void WorkerThreads::RunErased(int parts, Call call, void* context) {
-    if (parts <= 1 || _threads.empty()) {
-        for (int index = 0; index < parts; ++index) call(context, index);
-        return;
-    }
-    _parts = std::min(parts, Count() + 1);
+void WorkerThreads::RunErased(Call call, void* context) {
+    if (_threads.empty()) return call(context, 0);
     _call = call;
     _context = context;
-    // Every worker answers every job, so that none still reads the last while the next is being set.
-    _working.store(Count(), std::memory_order_relaxed);
-    _job.fetch_add(1, std::memory_order_release);
+    const std::uint32_t job = _job.load(std::memory_order_relaxed) + 1;
+    _open.store(job);
+    _job.store(job, std::memory_order_release);
     _job.notify_all();
     call(context, 0);
-    for (int index = _parts; index < parts; ++index) call(context, index);
-    for (int working = _working.load(std::memory_order_acquire); working != 0;)
-        working = AwaitChange(_working, working);
+    // A worker counts itself in before it looks whether the job is open, and this thread closes the job before it
+    // counts them: either the worker sees it closed, or this thread waits for it.
+    _open.store(0);
+    for (int inside = _inside.load(); inside != 0;) inside = AwaitChange(_inside, inside);
 }
 
 void WorkerThreads::Serve(int index) {
@@ -62,8 +58,9 @@ void WorkerThreads::Serve(int index) {
     while (true) {
         seen = AwaitChange(_job, seen);
         if (_isStopping) return;
-        if (index < _parts) _call(_context, index);
-        if (_working.fetch_sub(1, std::memory_order_acq_rel) == 1) _working.notify_one();
+        _inside.fetch_add(1);
+        if (_open.load() == seen) _call(_context, index);
+        if (_inside.fetch_sub(1) == 1) _inside.notify_one();
     }
 }
 

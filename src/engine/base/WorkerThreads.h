@@ -8,8 +8,8 @@
 
 namespace velmora::inline engine {
 
-/// A few threads that stay for as long as it does, and run the parts of one job at a time beside the thread that
-/// hands it over. They touch nothing but what a part gives them, and allocate nothing to take a job.
+/// A few threads that stay for as long as it does, and help with one job at a time beside the thread that hands it
+/// over. They touch nothing but what the job gives them, and allocate nothing to take one.
 class WorkerThreads {
 public:
     explicit WorkerThreads(int count);
@@ -20,26 +20,29 @@ public:
     /// The threads besides the caller's.
     int Count() const { return static_cast<int>(_threads.size()); }
 
-    /// Calls `part(0)` to `part(parts - 1)`, one on each worker and the first and any beyond their number on this
-    /// thread, and returns once every part has returned. A part must not throw.
-    template <class Part>
-    void Run(int parts, Part& part) {
-        RunErased(parts, [](void* context, int index) { (*static_cast<Part*>(context))(index); }, &part);
+    /// Calls `work(0)` on this thread, and `work(1)` to `work(Count())` on the workers that are free to join in before
+    /// it is over. `work` takes what there is to do from a count that its calls share, so that it matters little how
+    /// many join in, and a worker that waits for a core holds nobody up. It returns once this thread's call has
+    /// returned and every worker that joined in has finished. `work` must not throw.
+    template <class Work>
+    void Run(Work& work) {
+        RunErased([](void* context, int index) { (*static_cast<Work*>(context))(index); }, &work);
     }
 
 private:
     using Call = void (*)(void*, int);
 
-    void RunErased(int parts, Call call, void* context);
+    void RunErased(Call call, void* context);
     void Serve(int index);
 
     std::vector<std::thread> _threads;
     /// Counts the jobs handed over, and wakes the workers.
     std::atomic<std::uint32_t> _job = 0;
-    /// The workers that have not yet finished the current job.
-    std::atomic<int> _working = 0;
+    /// The job that workers may still join, or none.
+    std::atomic<std::uint32_t> _open = 0;
+    /// The workers that are looking at a job or working on it.
+    std::atomic<int> _inside = 0;
     bool _isStopping = false;
-    int _parts = 0;
     Call _call = nullptr;
     void* _context = nullptr;
 };

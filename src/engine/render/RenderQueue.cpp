@@ -32,9 +32,9 @@ RenderQueue::RenderQueue()
 
 RenderQueue::~RenderQueue() = default;
 
-void RenderQueue::SetThreads(int most, std::uint32_t leastPieceWork) {
+void RenderQueue::SetThreads(int most, std::uint32_t leastSharedWork) {
     _mostThreads = std::max(1, most);
-    _leastPieceWork = std::max<std::uint32_t>(1, leastPieceWork);
+    _leastSharedWork = leastSharedWork;
     if (_workers && _workers->Count() != _mostThreads - 1) _workers.reset();
 }
 
@@ -61,7 +61,7 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
     }
 
     const int count = PlanPieces();
-    if (count == 1) {
+    if (count <= 1) {
         DrawPiece(list, _pieces[0], visible, layerMask, nullptr);
     } else {
         if (!_workers) _workers = std::make_unique<WorkerThreads>(_mostThreads - 1);
@@ -70,23 +70,20 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
         // Every thread takes the next piece that nobody has, so that one that waits for memory or for a core, or
         // that meets a heavy renderer, holds the others up little.
         std::atomic<std::size_t> next = 0;
-        auto record = [&](int thread) {
+        auto record = [&](int) {
             for (std::size_t index; (index = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();) {
                 Piece& piece = pieces[index];
-                piece.thread = thread;
                 DrawPiece(piece.segment, piece, visible, layerMask, &piece.errors);
             }
         };
-        const int threads = std::min(count, _mostThreads);
-        _workers->Run(threads, record);
+        _workers->Run(record);
         for (Piece& piece : pieces) piece.joint = list.Join(piece.segment);
-        // Each thread copies what it has recorded, which is still in its cache.
-        auto copy = [&](int thread) {
-            for (const Piece& piece : pieces) {
-                if (piece.thread == thread) list.CopySegment(piece.segment, piece.joint);
-            }
+        std::atomic<std::size_t> nextCopied = 0;
+        auto copy = [&](int) {
+            for (std::size_t index; (index = nextCopied.fetch_add(1, std::memory_order_relaxed)) < pieces.size();)
+                list.CopySegment(pieces[index].segment, pieces[index].joint);
         };
-        _workers->Run(threads, copy);
+        _workers->Run(copy);
         for (Piece& piece : pieces) {
             for (const std::exception_ptr& error : piece.errors) Guarded([&] { std::rethrow_exception(error); });
             piece.errors.clear();
@@ -96,8 +93,9 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
 }
 
 int RenderQueue::PlanPieces() {
-    const std::uint64_t most = _mostThreads == 1 ? 1 : std::uint64_t{PIECES_PER_THREAD} * _mostThreads;
-    const auto pieces = static_cast<int>(std::clamp<std::uint64_t>(_totalWork / _leastPieceWork, 1, most));
+    const bool isShared = _mostThreads > 1 && _totalWork >= _leastSharedWork;
+    const std::size_t most = isShared ? std::size_t{PIECES_PER_THREAD} * _mostThreads : 1;
+    const auto pieces = static_cast<int>(std::clamp<std::size_t>(_entries.size(), 1, most));
     if (std::ssize(_pieces) < pieces) _pieces.resize(pieces);
     _pieces[0].begin = 0;
     std::size_t entry = 0;
@@ -150,11 +148,13 @@ void RenderQueue::Refresh() {
     const int threads =
         _workers ? static_cast<int>(std::min<std::size_t>(_mostThreads, _entries.size() / LEAST_SHARE_REFRESHED)) : 1;
     _shares.resize(std::max(threads, 1));
-    auto refresh = [&](int thread) {
+    std::atomic<std::size_t> next = 0;
+    auto refresh = [&](int) {
         const std::size_t size = _entries.size();
-        _shares[thread] = RefreshShare(size * thread / _shares.size(), size * (thread + 1) / _shares.size());
+        for (std::size_t share; (share = next.fetch_add(1, std::memory_order_relaxed)) < _shares.size();)
+            _shares[share] = RefreshShare(size * share / _shares.size(), size * (share + 1) / _shares.size());
     };
-    threads > 1 ? _workers->Run(threads, refresh) : refresh(0);
+    threads > 1 ? _workers->Run(refresh) : refresh(0);
     bool hasDeparted = false;
     _totalWork = 0;
     for (const Share& share : _shares) {

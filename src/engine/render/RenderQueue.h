@@ -27,8 +27,9 @@ public:
     static constexpr int MOST_THREADS = 4;
     /// So many pieces for each thread even out what a thread that is held up leaves to the others.
     static constexpr int PIECES_PER_THREAD = 4;
-    /// Each piece is worth at least this much work, counted as in `Entry::work`, so a light view stays on one thread.
-    static constexpr std::uint32_t LEAST_PIECE_WORK = 4096;
+    /// A view is shared out only when it is worth this much work, counted as in `Entry::work` (about 3,000 sprites):
+    /// below that, waking the workers and joining the pieces costs more than it saves.
+    static constexpr std::uint32_t LEAST_SHARED_WORK = 49152;
 
     RenderQueue();
     ~RenderQueue();
@@ -40,7 +41,7 @@ public:
     /// Draws those that the list's view shows and whose object layer is in the mask.
     void Draw(DrawList& list, unsigned layerMask);
     /// One records everything on the calling thread, in one piece.
-    void SetThreads(int most, std::uint32_t leastPieceWork = LEAST_PIECE_WORK);
+    void SetThreads(int most, std::uint32_t leastSharedWork = LEAST_SHARED_WORK);
 
 private:
     struct Entry {
@@ -62,8 +63,6 @@ private:
     struct Piece {
         std::size_t begin = 0;
         std::size_t end = 0;
-        /// Which of the threads recorded it.
-        int thread = 0;
         DrawList segment;
         DrawList::Joint joint;
         std::vector<std::exception_ptr> errors;
@@ -93,7 +92,7 @@ private:
     std::vector<Piece> _pieces;
     std::vector<Share> _shares;
     int _mostThreads = MOST_THREADS;
-    std::uint32_t _leastPieceWork = LEAST_PIECE_WORK;
+    std::uint32_t _leastSharedWork = LEAST_SHARED_WORK;
     std::unique_ptr<WorkerThreads> _workers;
 };
 

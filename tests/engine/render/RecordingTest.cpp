@@ -19,10 +19,10 @@ protected:
         const RecordedFrame whole = RecordedFrame::On(1);
         ASSERT_FALSE(whole.vertexBytes.empty());
         for (const auto [threads, leastWork] :
-             {std::pair{4, RenderQueue::LEAST_PIECE_WORK}, {4, 1u}, {3, 40u}, {2, 7u}}) {
+             {std::pair{4, RenderQueue::LEAST_SHARED_WORK}, {4, 0u}, {3, 0u}, {2, 0u}}) {
             const RecordedFrame pieced = RecordedFrame::On(threads, leastWork);
             EXPECT_EQ(pieced.batches.size(), whole.batches.size()) << threads << " threads, " << leastWork;
-            EXPECT_TRUE(pieced == whole) << threads << " threads in pieces of " << leastWork;
+            EXPECT_TRUE(pieced == whole) << threads << " threads sharing " << leastWork;
         }
     }
 
@@ -166,7 +166,7 @@ TEST_F(Recording, ReportsWhatARendererThrowsOnAnotherThreadAndDrawsTheRest) {
     Scene::CreateObject("Faulty")->AddComponent<Faulty>()->SetOrder(1999);
     ExpectError("a faulty renderer");
     const RecordedFrame whole = RecordedFrame::On(1);
-    EXPECT_TRUE(RecordedFrame::On(4, 1) == whole);
+    EXPECT_TRUE(RecordedFrame::On(4, 0) == whole);
     EXPECT_EQ(whole.vertexBytes.size(), 2000 * 4 * sizeof(Vertex));
 }
 
