@@ -68,23 +68,31 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
         const std::span<Piece> pieces = std::span(_pieces).first(count);
         for (Piece& piece : pieces) piece.segment.BeginSegment(list);
         // Every thread takes the next piece that nobody has, so that one that waits for memory or for a core, or
-        // that meets a heavy renderer, holds the others up little.
+        // that meets a heavy renderer, holds the others up little. This thread records straight into the list for as
+        // long as it has had every piece so far, which spares copying them and is all there is when no worker is free.
         std::atomic<std::size_t> next = 0;
-        auto record = [&](int) {
+        std::size_t direct = 0;
+        auto record = [&](int thread) {
             for (std::size_t index; (index = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();) {
                 Piece& piece = pieces[index];
-                DrawPiece(piece.segment, piece, visible, layerMask, &piece.errors);
+                if (thread == 0 && index == direct) {
+                    DrawPiece(list, piece, visible, layerMask, nullptr);
+                    ++direct;
+                } else {
+                    DrawPiece(piece.segment, piece, visible, layerMask, &piece.errors);
+                }
             }
         };
         _workers->Run(record);
-        for (Piece& piece : pieces) piece.joint = list.Join(piece.segment);
+        const std::span<Piece> joined = pieces.subspan(direct);
+        for (Piece& piece : joined) piece.joint = list.Join(piece.segment);
         std::atomic<std::size_t> nextCopied = 0;
         auto copy = [&](int) {
-            for (std::size_t index; (index = nextCopied.fetch_add(1, std::memory_order_relaxed)) < pieces.size();)
-                list.CopySegment(pieces[index].segment, pieces[index].joint);
+            for (std::size_t index; (index = nextCopied.fetch_add(1, std::memory_order_relaxed)) < joined.size();)
+                list.CopySegment(joined[index].segment, joined[index].joint);
         };
-        _workers->Run(copy);
-        for (Piece& piece : pieces) {
+        if (!joined.empty()) _workers->Run(copy);
+        for (Piece& piece : joined) {
             for (const std::exception_ptr& error : piece.errors) Guarded([&] { std::rethrow_exception(error); });
             piece.errors.clear();
         }
