@@ -1,5 +1,7 @@
 #include "engine/base/WorkerThreads.h"
 
+#include <algorithm>
+
 namespace velmora::inline engine {
 namespace {
 
@@ -42,7 +44,8 @@ void WorkerThreads::RunErased(Call call, void* context) {
     if (_threads.empty()) return call(context, 0);
     _call = call;
     _context = context;
-    const std::uint32_t job = _job.load(std::memory_order_relaxed) + 1;
+    // None is numbered 0, which stands for no job.
+    const std::uint32_t job = std::max<std::uint32_t>(_job.load(std::memory_order_relaxed) + 1, 1);
     _open.store(job);
     _job.store(job, std::memory_order_release);
     _job.notify_all();
