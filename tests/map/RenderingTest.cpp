@@ -2,16 +2,20 @@
 
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "harness/Maps.h"
 #include "map/background/BackgroundPainter.h"
 #include "map/background/BackgroundVFX.h"
+#include "map/catalogue/EntityDataCollection.h"
 #include "map/effects/VFXLayering.h"
 #include "map/files/MapSerializer.h"
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "map/rendering/LayeredSpriteSub.h"
 #include "map/rendering/SpriteSwapSub.h"
+#include "play/camera/CameraController.h"
+#include "support/RecordedFrame.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +74,32 @@ TEST(DrawOrder, PutsTheLowerPivotInFrontThroughMovesArrivalsAndLoads) {
         mover->GetComponent<MovableSub>()->SavedMove({0, -4});
         game.Step();
         EXPECT_THAT((std::array{OrderOf(rug), OrderOf(raised), OrderOf(mover)}), ElementsAre(0, 1, 2));
+    });
+}
+
+TEST(Recording, InPiecesGivesTheFrameOfOneThreadForACrowdedMapByDayAndByNight) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        Random::Seed(2);
+        const auto& entries = EntityDataCollection::Instance()->EntityData;
+        for (std::size_t index = 0; index < 3 * entries.size(); ++index) {
+            const AssetRef<Template>& kind = entries[index % entries.size()]->LinkedTemplate;
+            const Vec2 position{Random::Float(-30, 30), Random::Float(-17, 17)};
+            if (kind) StartPlacing(std::string_view(kind->Key()).substr(std::strlen("templates/")), position);
+        }
+        CameraController::Instance()->SetZoomOffset(17);
+        game.StepSeconds(1);
+        const auto expectTheSameInPieces = [] {
+            const RecordedFrame whole = RecordedFrame::On(1);
+            ASSERT_GT(whole.batches.size(), 1u);
+            EXPECT_TRUE(RecordedFrame::On(RenderQueue::MOST_THREADS) == whole);
+            EXPECT_TRUE(RecordedFrame::On(4, 0) == whole);
+            EXPECT_TRUE(RecordedFrame::On(3, 0) == whole);
+        };
+        expectTheSameInPieces();
+        Shift::AddShiftMode(EShiftType::Night);
+        game.StepSeconds(1);
+        expectTheSameInPieces();
     });
 }
 

@@ -63,8 +63,8 @@ void Cut(Polygon& polygon, int axis, float limit, bool keepsBelow) {
 }
 
 /// Lengthens the vector by that many elements, with room to grow as `push_back` does, and gives the first of them.
-template <class T>
-T* Append(std::vector<T>& items, std::size_t count) {
+template <class Items>
+auto* Append(Items& items, std::size_t count) {
     const std::size_t size = items.size();
     if (size + count > items.capacity()) items.reserve(std::max(size + count, 2 * items.capacity()));
     items.resize(size + count);
@@ -79,6 +79,60 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _needsNewBatch = true;
+}
+
+void DrawList::BeginSegment(const DrawList& list) {
+    Clear();
+    // The pass is only there to count the batches, which `Join` adds to the list's own.
+    _passes.emplace_back();
+    _targetSize = list._targetSize;
+    _flip = list._flip;
+    _flippedView = list._flippedView;
+    _pixelsPerUnit = list._pixelsPerUnit;
+    _clip = list._clip;
+    _blend = list._blend;
+    _tint = list._tint;
+    // Only a change of blend or clip from here on breaks the batch that the list has open.
+    _needsNewBatch = false;
+    _opensWithBreak = false;
+}
+
+DrawList::Joint DrawList::Join(const DrawList& segment) {
+    Joint joint{_vertices.size(), _indices.size()};
+    if (segment._batches.empty()) {
+        _needsNewBatch |= segment._needsNewBatch;
+        return joint;
+    }
+    if (_passes.empty()) throw std::logic_error("Something was drawn before a pass had begun");
+    std::span<const Batch> added = segment._batches;
+    const Batch& first = added.front();
+    if (!_needsNewBatch && !segment._opensWithBreak && _batches.back().texture.Get() == first.texture.Get()) {
+        Batch& last = _batches.back();
+        joint.shift = last.vertexCount;
+        joint.shiftedIndices = first.indexCount;
+        last.vertexCount += first.vertexCount;
+        last.indexCount += first.indexCount;
+        added = added.subspan(1);
+    }
+    for (const Batch& batch : added) {
+        Batch& joined = _batches.emplace_back(batch);
+        joined.firstVertex += joint.firstVertex;
+        joined.firstIndex += joint.firstIndex;
+    }
+    _passes.back().batchCount += added.size();
+    _needsNewBatch = segment._needsNewBatch;
+    Append(_vertices, segment._vertices.size());
+    Append(_indices, segment._indices.size());
+    return joint;
+}
+
+void DrawList::CopySegment(const DrawList& segment, const Joint& joint) {
+    std::ranges::copy(segment._vertices, _vertices.data() + joint.firstVertex);
+    int* const indices = _indices.data() + joint.firstIndex;
+    const std::span<const int> from = segment._indices;
+    const auto shifted = static_cast<std::size_t>(joint.shiftedIndices);
+    for (std::size_t index = 0; index < shifted; ++index) indices[index] = from[index] + joint.shift;
+    std::copy(from.begin() + static_cast<std::ptrdiff_t>(shifted), from.end(), indices + shifted);
 }
 
 void DrawList::BeginPass(const AssetRef<Texture>& target, const Colour& background) {
@@ -257,8 +311,9 @@ std::size_t DrawList::FirstBatchReadingTarget() const {
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* texture) {
-    if (_needsNewBatch || _batches.back().texture.Get() != texture) {
+    if (_needsNewBatch || _batches.empty() || _batches.back().texture.Get() != texture) {
         if (_passes.empty()) throw std::logic_error("Something was drawn before a pass had begun");
+        if (_batches.empty()) _opensWithBreak = _needsNewBatch;
         _batches.push_back({texture, _blend, _clip, _vertices.size(), _indices.size()});
         ++_passes.back().batchCount;
         _needsNewBatch = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +12,27 @@ namespace velmora::inline engine {
 
 /// How what is drawn combines with what is there. All but `Normal` leave the alpha alone.
 enum class EBlend { Normal, Add, Multiply, DoubleMultiply };
+
+/// Gives a vector room that is written before it is read without clearing it first: the list lengthens its vertices
+/// and indices by what it is about to write.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+
+    UnclearedAllocator() = default;
+    template <class U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) {}
+
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        std::construct_at(place, std::forward<Args>(args)...);
+    }
+};
 
 /// A corner of a triangle.
 struct Vertex {
@@ -46,7 +68,25 @@ public:
         std::size_t batchCount = 0;
     };
 
+    /// Where the vertices and indices of a segment go in the list that it is joined to.
+    struct Joint {
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        /// Added to the first indices of the segment when its first batch goes on with the list's last.
+        int shift = 0;
+        int shiftedIndices = 0;
+    };
+
     void Clear();
+    /// Clears the list and has it record what would come next in `list`, in the same pass, view, clip, blend and tint,
+    /// for `Join` to add there: a long stretch of drawing can so be recorded in parts side by side. It reads `list`, so
+    /// it is called before anything draws there again.
+    void BeginSegment(const DrawList& list);
+    /// Adds a segment's batches to the end of this list, as they would have been had it been drawn here, and makes
+    /// room for its vertices and indices. `CopySegment` then fills those in, on any thread, for several segments at
+    /// once; nothing else may touch this list before they are all copied.
+    Joint Join(const DrawList& segment);
+    void CopySegment(const DrawList& segment, const Joint& joint);
     /// Clears the target, or the screen, and draws there from now on. Resets the view, clip, blend and tint.
     void BeginPass(const AssetRef<Texture>& target, const Colour& background);
     Vec2i TargetSize() const { return _targetSize; }
@@ -92,8 +132,8 @@ private:
 
     std::vector<Pass> _passes;
     std::vector<Batch> _batches;
-    std::vector<Vertex> _vertices;
-    std::vector<int> _indices;
+    std::vector<Vertex, UnclearedAllocator<Vertex>> _vertices;
+    std::vector<int, UnclearedAllocator<int>> _indices;
     /// Scratch for `CutTriangles`.
     std::vector<std::uint8_t> _sidesBeyond;
 
@@ -105,6 +145,8 @@ private:
     EBlend _blend = EBlend::Normal;
     Colour _tint;
     bool _needsNewBatch = true;
+    /// Whether the first batch of a segment began because of a change of blend or clip, and not only of texture.
+    bool _opensWithBreak = false;
 };
 
 }  // namespace velmora::inline engine

@@ -1,6 +1,9 @@
 #include "engine/render/RenderQueue.h"
 
-#include "engine/render/DrawList.h"
+#include <atomic>
+#include <thread>
+
+#include "engine/base/WorkerThreads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 
@@ -11,6 +14,10 @@ namespace {
 constexpr std::ptrdiff_t MOST_STEPS_PER_ENTRY = 8;
 constexpr std::ptrdiff_t PREFETCH_DISTANCE = 12;
 constexpr int CACHE_LINE = 64;
+/// Looking at a renderer takes about as long as adding this many vertices.
+constexpr std::uint32_t LOOKING_WORK = 12;
+/// Fewer renderers than this to a thread are not worth waking it for.
+constexpr std::size_t LEAST_SHARE_REFRESHED = 1024;
 
 }  // namespace
 
@@ -20,6 +27,17 @@ bool RenderQueue::Entry::operator<(const Entry& other) const {
     return depth != other.depth ? depth > other.depth : serial < other.serial;
 }
 
+RenderQueue::RenderQueue()
+    : _mostThreads(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_THREADS)) {}
+
+RenderQueue::~RenderQueue() = default;
+
+void RenderQueue::SetThreads(int most, std::uint32_t leastSharedWork) {
+    _mostThreads = std::max(1, most);
+    _leastSharedWork = leastSharedWork;
+    if (_workers && _workers->Count() != _mostThreads - 1) _workers.reset();
+}
+
 void RenderQueue::Add(Renderer& renderer) {
     if (std::exchange(renderer._isQueued, true)) return;
     // Nothing else clears out the departed while no frame is drawn.
@@ -27,24 +45,102 @@ void RenderQueue::Add(Renderer& renderer) {
         Refresh();
         _entries.reserve(2 * _entries.size());
     }
-    _entries.push_back(
-        {.serial = renderer._serial, .renderer = &renderer, .addresses = {&renderer, &renderer.Object()}});
+    _entries.push_back({.work = LOOKING_WORK,
+                        .serial = renderer._serial,
+                        .renderer = &renderer,
+                        .addresses = {&renderer, &renderer.Object()}});
 }
 
 void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
     Refresh();
     Sort();
     const Box visible = list.VisibleArea();
-    std::optional<int> sortingLayer;
-    for (const Entry& entry : _entries) {
-        PrefetchAfter(entry);
-        Renderer& renderer = *entry.renderer;
-        if (!(layerMask >> renderer.Object().Layer() & 1) || !renderer.Bounds().Overlaps(visible)) continue;
-        if (std::exchange(sortingLayer, entry.sortingLayer) != entry.sortingLayer)
-            list.SetTint(SortingLayers::TintOf(entry.sortingLayer));
-        Guarded([&] { renderer.Draw(list); });
+    if (!_entries.empty()) {
+        _layerTints.resize(SortingLayers::Count());
+        for (int layer = 0; layer < std::ssize(_layerTints); ++layer) _layerTints[layer] = SortingLayers::TintOf(layer);
+    }
+
+    const int count = PlanPieces();
+    if (count <= 1) {
+        DrawPiece(list, _pieces[0], visible, layerMask, nullptr);
+    } else {
+        if (!_workers) _workers = std::make_unique<WorkerThreads>(_mostThreads - 1);
+        const std::span<Piece> pieces = std::span(_pieces).first(count);
+        for (Piece& piece : pieces) piece.segment.BeginSegment(list);
+        // Every thread takes the next piece that nobody has, so that one that waits for memory or for a core, or
+        // that meets a heavy renderer, holds the others up little. This thread records straight into the list for as
+        // long as it has had every piece so far, which spares copying them and is all there is when no worker is free.
+        std::atomic<std::size_t> next = 0;
+        std::size_t direct = 0;
+        auto record = [&](int thread) {
+            for (std::size_t index; (index = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();) {
+                Piece& piece = pieces[index];
+                if (thread == 0 && index == direct) {
+                    DrawPiece(list, piece, visible, layerMask, nullptr);
+                    ++direct;
+                } else {
+                    DrawPiece(piece.segment, piece, visible, layerMask, &piece.errors);
+                }
+            }
+        };
+        _workers->Run(record);
+        const std::span<Piece> joined = pieces.subspan(direct);
+        for (Piece& piece : joined) piece.joint = list.Join(piece.segment);
+        std::atomic<std::size_t> nextCopied = 0;
+        auto copy = [&](int) {
+            for (std::size_t index; (index = nextCopied.fetch_add(1, std::memory_order_relaxed)) < joined.size();)
+                list.CopySegment(joined[index].segment, joined[index].joint);
+        };
+        if (!joined.empty()) _workers->Run(copy);
+        for (Piece& piece : joined) {
+            for (const std::exception_ptr& error : piece.errors) Guarded([&] { std::rethrow_exception(error); });
+            piece.errors.clear();
+        }
     }
     list.SetTint(Colour::WHITE);
+}
+
+int RenderQueue::PlanPieces() {
+    const bool isShared = _mostThreads > 1 && _totalWork >= _leastSharedWork;
+    const std::size_t most = isShared ? std::size_t{PIECES_PER_THREAD} * _mostThreads : 1;
+    const auto pieces = static_cast<int>(std::clamp<std::size_t>(_entries.size(), 1, most));
+    if (std::ssize(_pieces) < pieces) _pieces.resize(pieces);
+    _pieces[0].begin = 0;
+    std::size_t entry = 0;
+    std::uint64_t done = 0;
+    for (int piece = 1; piece < pieces; ++piece) {
+        const std::uint64_t until = _totalWork * piece / pieces;
+        while (entry < _entries.size() && done < until) done += _entries[entry++].work;
+        _pieces[piece - 1].end = _pieces[piece].begin = entry;
+    }
+    _pieces[pieces - 1].end = _entries.size();
+    return pieces;
+}
+
+void RenderQueue::DrawPiece(DrawList& list, const Piece& piece, const Box& visible, unsigned layerMask,
+                            std::vector<std::exception_ptr>* errors) {
+    std::optional<int> sortingLayer;
+    for (Entry& entry : std::span(_entries).subspan(piece.begin, piece.end - piece.begin)) {
+        PrefetchAfter(entry);
+        Renderer& renderer = *entry.renderer;
+        entry.work = LOOKING_WORK;
+        if (!(layerMask >> renderer.Object().Layer() & 1) || !renderer.Bounds().Overlaps(visible)) continue;
+        if (std::exchange(sortingLayer, entry.sortingLayer) != entry.sortingLayer) {
+            const auto layer = static_cast<std::size_t>(entry.sortingLayer);
+            list.SetTint(layer < _layerTints.size() ? _layerTints[layer] : Colour::WHITE);
+        }
+        const std::size_t before = list.Vertices().size();
+        if (errors) {
+            try {
+                renderer.Draw(list);
+            } catch (...) {
+                errors->push_back(std::current_exception());
+            }
+        } else {
+            Guarded([&] { renderer.Draw(list); });
+        }
+        entry.work += static_cast<std::uint32_t>(list.Vertices().size() - before);
+    }
 }
 
 // Drawing order has nothing to do with the order in memory, and waiting for that was most of a frame's work.
@@ -56,22 +152,44 @@ void RenderQueue::PrefetchAfter(const Entry& entry) const {
 }
 
 void RenderQueue::Refresh() {
+    // A crowded view has the threads look at a share of the renderers each, in their order in the queue.
+    const int threads =
+        _workers ? static_cast<int>(std::min<std::size_t>(_mostThreads, _entries.size() / LEAST_SHARE_REFRESHED)) : 1;
+    _shares.resize(std::max(threads, 1));
+    std::atomic<std::size_t> next = 0;
+    auto refresh = [&](int) {
+        const std::size_t size = _entries.size();
+        for (std::size_t share; (share = next.fetch_add(1, std::memory_order_relaxed)) < _shares.size();)
+            _shares[share] = RefreshShare(size * share / _shares.size(), size * (share + 1) / _shares.size());
+    };
+    threads > 1 ? _workers->Run(refresh) : refresh(0);
     bool hasDeparted = false;
-    for (Entry& entry : _entries) {
+    _totalWork = 0;
+    for (const Share& share : _shares) {
+        hasDeparted |= share.hasDeparted;
+        _totalWork += share.work;
+    }
+    if (hasDeparted) std::erase_if(_entries, [](const Entry& entry) { return !entry.renderer; });
+}
+
+RenderQueue::Share RenderQueue::RefreshShare(std::size_t begin, std::size_t end) {
+    Share share;
+    for (Entry& entry : std::span(_entries).subspan(begin, end - begin)) {
         PrefetchAfter(entry);
         Renderer* renderer = entry.renderer;
         if (!renderer || !renderer->IsActiveAndEnabled()) {
             if (renderer) renderer->_isQueued = false;
             entry.renderer = nullptr;
-            hasDeparted = true;
+            share.hasDeparted = true;
             continue;
         }
         entry.sortingLayer = renderer->_sortingLayer;
         entry.order = renderer->_order;
         // A depth that is not a number would leave the entries without an order.
         entry.depth = std::isnan(renderer->Position().z) ? 0 : renderer->Position().z;
+        share.work += entry.work;
     }
-    if (hasDeparted) std::erase_if(_entries, [](const Entry& entry) { return !entry.renderer; });
+    return share;
 }
 
 void RenderQueue::Sort() {
