@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <typeinfo>
@@ -41,6 +44,32 @@ namespace detail {
 extern const std::uint32_t* generations;
 
 [[noreturn]] void ThrowEmptyHandle(const std::type_info& handle);
+
+/// The `Tracked` object that an interface is part of. A `dynamic_cast` across the classes is slow, and thousands of
+/// handles to interfaces are made at a load, so each interface remembers where the `Tracked` part lies for the last
+/// few classes that it was found in. The virtual table that the interface's part points to names the whole class and
+/// the place of that part in it.
+template <class U>
+const Tracked& TrackedOf(const U& target) {
+    static_assert(std::is_polymorphic_v<U>);
+    struct Seen {
+        const void* table = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    constexpr std::size_t REMEMBERED = 8;
+    thread_local std::array<Seen, REMEMBERED> seen{};
+    thread_local std::size_t next = 0;
+    const void* table = nullptr;
+    std::memcpy(&table, static_cast<const void*>(&target), sizeof table);
+    const auto* const address = reinterpret_cast<const std::byte*>(&target);
+    for (const Seen& each : seen) {
+        if (each.table == table) return *reinterpret_cast<const Tracked*>(address + each.offset);
+    }
+    const Tracked& tracked = dynamic_cast<const Tracked&>(target);
+    seen[next] = {table, reinterpret_cast<const std::byte*>(&tracked) - address};
+    next = (next + 1) % REMEMBERED;
+    return tracked;
+}
 
 }  // namespace detail
 
@@ -89,7 +118,7 @@ private:
         if constexpr (std::derived_from<U, Tracked>) {
             return target->TrackedIdentity();
         } else {
-            return dynamic_cast<const Tracked&>(*target).TrackedIdentity();
+            return detail::TrackedOf(*target).TrackedIdentity();
         }
     }
 

@@ -77,6 +77,9 @@ void* Take(std::size_t size) {
     if (!list) list = CutPiece(index);
     FreeBlock* const block = list;
     list = block->next;
+    // A list that the map before gave back runs through memory that has long left the cache: fetching the next block
+    // now spares the next taker of this size the wait.
+    if (list) __builtin_prefetch(list, 1);
     return block;
 }
 

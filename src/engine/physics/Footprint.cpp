@@ -1,5 +1,7 @@
 #include "engine/physics/Footprint.h"
 
+#include <algorithm>
+
 #include "engine/physics/Geometry.h"
 
 namespace velmora::inline engine {
@@ -26,6 +28,9 @@ void Footprint::Add(std::span<const Vec2> path, const Affine& toWorld, float rad
     const std::size_t first = _points.size();
     const std::size_t stride = (path.size() + MOST_POINTS_IN_A_PATH - 1) / MOST_POINTS_IN_A_PATH;
     Box bounds = Box::Around(toWorld.Point(path.front()), {});
+    // Room for the whole path at once: a load adds a footprint for each of thousands of colliders.
+    if (const std::size_t needed = first + (path.size() + stride - 1) / stride; needed > _points.capacity())
+        _points.reserve(std::max(needed, 2 * _points.capacity()));
     for (std::size_t index = 0; index < path.size(); index += stride) {
         const Vec2 point = _points.emplace_back(toWorld.Point(path[index]));
         if (!IsInWorld(point)) return _points.resize(first);

@@ -178,8 +178,9 @@ std::vector<T*> SceneObject::GetComponentsBelow(ESearch search) const {
 template <class T>
 void SceneObject::CollectBelow(ESearch search, std::vector<T*>& found) const {
     ForEachComponent<T>([&](T& component) { found.push_back(&component); });
-    for (const auto& child : _children) {
-        if (child->IsSearched(search)) child->CollectBelow(search, found);
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        FetchChildrenAfter(index);
+        if (const SceneObject& child = *_children[index]; child.IsSearched(search)) child.CollectBelow(search, found);
     }
 }
 

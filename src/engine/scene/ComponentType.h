@@ -32,19 +32,29 @@ public:
     void Ignore(EFrequentCallback callback) { _ignored |= 1 << static_cast<int>(callback); }
 
     /// A `dynamic_cast` of a component of this type, whose outcome is the same for all of them and so is remembered.
+    /// Looking for a component by class or interface asks this of every component that it passes, so the remembered
+    /// outcome is read in place and only the first cast of a kind leaves it.
     template <class T, class From>
-    T* Cast(From& component) {
+    [[gnu::always_inline]] T* Cast(From& component) {
         static const std::size_t target = NextTargetIndex();
-        if (target >= _offsets.size()) _offsets.resize(target + 1, UNTRIED);
-        auto* const address = reinterpret_cast<std::byte*>(&component);
-        if (_offsets[target] == UNTRIED) {
-            T* const cast = dynamic_cast<T*>(&component);
-            _offsets[target] = cast ? static_cast<int>(reinterpret_cast<const std::byte*>(cast) - address) : UNRELATED;
+        if (target < _offsets.size()) {
+            const int offset = _offsets[target];
+            if (offset == UNRELATED) return nullptr;
+            if (offset != UNTRIED) return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(&component) + offset);
         }
-        return _offsets[target] == UNRELATED ? nullptr : reinterpret_cast<T*>(address + _offsets[target]);
+        return FirstCast<T>(component, target);
     }
 
 private:
+    template <class T, class From>
+    [[gnu::noinline]] T* FirstCast(From& component, std::size_t target) {
+        if (target >= _offsets.size()) _offsets.resize(target + 1, UNTRIED);
+        auto* const address = reinterpret_cast<std::byte*>(&component);
+        T* const cast = dynamic_cast<T*>(&component);
+        _offsets[target] = cast ? static_cast<int>(reinterpret_cast<const std::byte*>(cast) - address) : UNRELATED;
+        return cast;
+    }
+
     static constexpr int UNTRIED = std::numeric_limits<int>::min();
     static constexpr int UNRELATED = UNTRIED + 1;
 

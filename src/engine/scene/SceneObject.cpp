@@ -22,7 +22,18 @@ SceneObject* FindNearestBelow(const SceneObject& root, std::string_view name) {
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // In the order in which the members would go by themselves, the components from the first and then the children,
+    // each asked for while the one before it goes: unloading a map frees thousands that have long left the cache.
+    for (std::size_t index = 0; index < _components.size(); ++index) {
+        if (index + 1 < _components.size()) __builtin_prefetch(_components[index + 1].component.get());
+        _components[index].component.reset();
+    }
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        FetchChildrenAfter(index);
+        _children[index].reset();
+    }
+}
 
 std::string SceneObject::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
@@ -60,8 +71,10 @@ std::size_t SceneObject::CountSharingActivity() const {
 void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected) {
     _active = active;
     for (const Attached& attached : _components) affected.push_back(attached.component.get());
-    for (const auto& child : _children) {
-        if (child->SharesActivityOfParent()) child->SpreadActivity(active, affected);
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        FetchChildrenAfter(index);
+        if (SceneObject& child = *_children[index]; child.SharesActivityOfParent())
+            child.SpreadActivity(active, affected);
     }
 }
 

@@ -132,6 +132,16 @@ private:
     template <class T>
     void CollectBelow(ESearch search, std::vector<T*>& found) const;
     void CollectComponents(std::vector<Component*>& components) const;
+    /// A walk down a map of thousands of things follows each child to its lists, which have long left the cache: asking
+    /// for the next children and their lists while this one is looked at lets the memory answer meanwhile.
+    void FetchChildrenAfter(std::size_t index) const {
+        if (index + 2 < _children.size()) __builtin_prefetch(_children[index + 2].get());
+        if (index + 1 < _children.size()) {
+            const SceneObject& next = *_children[index + 1];
+            __builtin_prefetch(next._components.data());
+            __builtin_prefetch(next._children.data());
+        }
+    }
 
     void RefreshActivity();
     /// Whether it is active whenever its parent is.

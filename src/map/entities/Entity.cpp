@@ -1,5 +1,8 @@
 #include "map/entities/Entity.h"
 
+#include <array>
+#include <memory>
+
 #include "core/util/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/Localisation.h"
@@ -36,24 +39,46 @@ private:
     bool _isTaken = false;
 };
 
-/// One that the template already has is filled in, unless an entity may have several.
-Component& ComponentToFill(SceneObject& object, std::string_view typeName) {
+ComponentType& TypeNamed(std::string_view typeName) {
     ComponentType* type = TypeRegistry::Get().FindComponent(typeName);
     if (!type) throw ParseError(fmt::format("There is no component {}", typeName));
+    return *type;
+}
+
+/// The component that a block of an id fills, and the ones that must come before it.
+struct BlockTypes {
+    ComponentType* type;
+    std::vector<ComponentType*> companions;
+};
+
+/// Found by their names once for each id: a map has thousands of blocks of a few ids.
+const BlockTypes& TypesOfBlock(std::uint8_t id) {
+    static std::array<std::unique_ptr<const BlockTypes>, 256> known;
+    std::unique_ptr<const BlockTypes>& types = known[id];
+    if (types) return *types;
+    const std::string* typeName = SerializationIDs::TYPES_BY_ID.Find(id);
+    if (!typeName) throw ParseError(fmt::format("No component has the id {}", id));
+    BlockTypes found{&TypeNamed(*typeName), {}};
+    if (const auto* companions = COMPANIONS.Find(*typeName)) {
+        for (const std::string_view companion : *companions) found.companions.push_back(&TypeNamed(companion));
+    }
+    types = std::make_unique<const BlockTypes>(std::move(found));
+    return *types;
+}
+
+/// One that the template already has is filled in, unless an entity may have several.
+Component& ComponentToFill(SceneObject& object, ComponentType& type) {
     Component* existing = nullptr;
     object.ForEachComponent<Component>([&](Component& component) {
-        if (&component.Type() == type && !component.As<ICanBeAttachedMultipleTimes>()) existing = &component;
+        if (&component.Type() == &type && !component.As<ICanBeAttachedMultipleTimes>()) existing = &component;
     });
-    return existing ? *existing : *object.AddComponent(*type);
+    return existing ? *existing : *object.AddComponent(type);
 }
 
 void ReadBlock(SceneObject& object, const EntityRecord::Block& block, ESerializationType serializationType) {
-    const std::string* typeName = SerializationIDs::TYPES_BY_ID.Find(block.id);
-    if (!typeName) throw ParseError(fmt::format("No component has the id {}", block.id));
-    if (const auto* companions = COMPANIONS.Find(*typeName)) {
-        for (const std::string_view companion : *companions) ComponentToFill(object, companion);
-    }
-    ComponentToFill(object, *typeName).As<IEntitySub>()->Deserialize(block.payload, serializationType);
+    const BlockTypes& types = TypesOfBlock(block.id);
+    for (ComponentType* companion : types.companions) ComponentToFill(object, *companion);
+    ComponentToFill(object, *types.type).As<IEntitySub>()->Deserialize(block.payload, serializationType);
 }
 
 }  // namespace

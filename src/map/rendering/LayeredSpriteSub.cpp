@@ -78,6 +78,10 @@ void LayeredSpriteSub::Deserialize(std::string_view data, ESerializationType) {
         return;
     }
     SerializationHelper::Deserialize(_flipped, parts[0]);
+    const std::size_t layers = GetRendererCount() + parts.size() - 1;
+    SpriteRefs.reserve(layers);
+    _spriteRenderers.reserve(layers);
+    _colours.reserve(layers);
 
     // Old saves have a single white sprite, named in full.
     const TextParts first = Split(parts[1], FIELD_SEPARATOR);
@@ -103,7 +107,7 @@ void LayeredSpriteSub::ReadLayer(std::string_view text) {
 // All but the sprite exists at once, so the entity can be recoloured, sorted and written while it loads.
 void LayeredSpriteSub::AddLayer(SpriteReference reference, Vec3 localPosition, ShiftableValue<Colour> colours) {
     const int index = GetRendererCount();
-    SceneObject* child = Scene::CreateObject(fmt::format("Sprite {0}", index), &Object());
+    SceneObject* child = Scene::CreateObject("Sprite " + std::to_string(index), &Object());
     child->SetLocalPosition(localPosition);
 
     auto* renderer = child->AddComponent<SpriteRenderer>();

@@ -1,3 +1,6 @@
+#include <array>
+#include <utility>
+
 #include "engine/scene/Routines.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +28,25 @@ private:
 /// Writes each move of its object into the trace.
 class MoveWitness final : public Component {
     void OnTransformChanged() override { trace += fmt::format("moved:{} ", Object().Name()); }
+};
+
+/// An interface that each class of chime holds at another place, behind padding of its own size.
+class IRings {
+public:
+    virtual ~IRings() = default;
+    virtual int Pitch() const = 0;
+};
+
+template <int SIZE>
+struct Padding {
+    virtual ~Padding() = default;
+    std::array<char, SIZE> bytes{};
+};
+
+template <int PITCH>
+class Chime final : public Component, public Padding<8 * PITCH>, public IRings {
+public:
+    int Pitch() const override { return PITCH; }
 };
 
 class SceneTest : public EngineTest {
@@ -68,6 +90,37 @@ TEST_F(SceneTest, DestroysAtTheEndOfTheFrameAndItsHandlesNeverMatchANewerObject)
     for (int count = 0; count < 8; ++count) EXPECT_NE(Ref(Scene::CreateObject("Newer")), child);
     EXPECT_FALSE(child);
     EXPECT_THROW(child->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, ACastOrAHandleToAnInterfaceFindsItInEveryClassAndForgetsOnlyTheDestroyed) {
+    // More classes than a handle to an interface remembers, taken by turns.
+    std::vector<Component*> chimes;
+    for (int round = 0; round < 3; ++round) {
+        [&]<int... PITCHES>(std::integer_sequence<int, PITCHES...>) {
+            (chimes.push_back(Scene::CreateObject("Chime")->AddComponent<Chime<PITCHES + 1>>()), ...);
+        }(std::make_integer_sequence<int, 11>{});
+    }
+    std::vector<Ref<IRings>> rings;
+    for (Component* chime : chimes) {
+        IRings* const interface = chime->As<IRings>();
+        ASSERT_EQ(interface, dynamic_cast<IRings*>(chime));
+        ASSERT_EQ(chime->Object().GetComponent<IRings>(), interface);
+        rings.emplace_back(interface);
+        ASSERT_EQ(rings.back().TargetIdentity(), chime->TrackedIdentity());
+        ASSERT_EQ(chime->As<Witness>(), nullptr);
+    }
+
+    const std::size_t destroyed = 14;
+    chimes[destroyed]->Object().Destroy();
+    Step();
+    for (std::size_t index = 0; index < rings.size(); ++index) {
+        if (index == destroyed) {
+            EXPECT_FALSE(rings[index]);
+        } else {
+            ASSERT_TRUE(rings[index]);
+            EXPECT_EQ(rings[index]->Pitch(), static_cast<int>(index % 11 + 1));
+        }
+    }
 }
 
 TEST_F(SceneTest, AnObjectMayBeDestroyedFromItsOwnEventAndFromAnothersListener) {
