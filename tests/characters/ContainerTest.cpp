@@ -1,5 +1,6 @@
 #include "characters/CharactersTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/render/light/Light.h"
 #include "map/effects/LightSub.h"
 #include "map/effects/VFXSub.h"
@@ -181,6 +182,26 @@ TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
         EntityAt({0, 0})->Object().Destroy();
         game.Step();
         EXPECT_TRUE(IsInSight(again));
+    });
+}
+
+TEST(Containable, ThatLosesItsColliderLooksForNoContainerUntilItHasOneAgain) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> chest = Place(game, "chest");
+        const Ref<Entity> key = Drop(game, "key", {3, 0});
+        auto& containable = Get<ContainableSub>(key);
+        ASSERT_EQ(containable.ContainerIn(EShiftMode::Primary), nullptr);
+
+        Get<Collider>(key).DestroyComponent();
+        game.Step();
+        MoveTo(game, key, {0, 0.5f});
+        EXPECT_EQ(containable.ContainerIn(EShiftMode::Primary), nullptr);
+
+        key->Object().AddComponent<PolygonCollider>()->SetPath(0, {{-1, 0}, {1, 0}, {1, 2}, {-1, 2}});
+        game.Step();
+        MoveTo(game, key, {0, 0.6f});
+        EXPECT_EQ(containable.ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
     });
 }
 

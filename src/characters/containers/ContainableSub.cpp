@@ -33,6 +33,15 @@ bool IsMissingFromOtherShift(const ContainerSegment& segment, EShiftMode mode) {
     return Shift::HasAnyShifts() && presence && presence->IsDisabledInOtherMode(mode);
 }
 
+/// A component joins the end of its object's list and leaves it only when it is destroyed, and a mark for destruction
+/// is never taken back: so the first of a class that is not marked stays the first until it is marked itself.
+template <class T>
+T* FirstKept(Ref<T>& kept, const Component& owner) {
+    if (T* known = kept.Get(); known && !known->IsDestroyed()) return known;
+    kept = owner.GetComponent<T>();
+    return kept.Get();
+}
+
 bool HoldsAnyIndex(const ShiftableValue<int>& indices) {
     return std::ranges::any_of(indices.Values(), [](const auto& entry) { return entry.second >= 0; });
 }
@@ -150,15 +159,32 @@ void ContainableSub::RelinkContainer(const ContainerSub& newContainer, EShiftMod
 
 bool ContainableSub::SearchesAtPivot() const {
     // By its middle, whatever stands in the street would belong to the wall behind it. A container's pivot is its top.
-    return _pivotBasedCheck.value_or(!GetComponent<ContainerSub>());
+    return _pivotBasedCheck.value_or(!HoldsContainer());
+}
+
+Collider* ContainableSub::OwnCollider() const {
+    return FirstKept(_collider, *this);
+}
+
+TargetingSlots& ContainableSub::OwnTargetingSlots() const {
+    if (TargetingSlots* slots = FirstKept(_targetingSlots, *this)) return *slots;
+    return *RequireComponent<TargetingSlots>();
+}
+
+bool ContainableSub::HoldsContainer() const {
+    if (ContainerSub* known = _container.Get(); known && !known->IsDestroyed()) return true;
+    // None can have joined the object since it was found to hold none, if none has been made since.
+    if (_noContainerAt == ContainerSub::MadeCount()) return false;
+    _container = GetComponent<ContainerSub>();
+    _noContainerAt = _container ? std::numeric_limits<std::uint64_t>::max() : ContainerSub::MadeCount();
+    return _container;
 }
 
 void ContainableSub::OnMoved() {
-    const auto* collider = GetComponent<Collider>();
+    const auto* collider = OwnCollider();
     if (!Object().IsActive() || !collider || IsPending()) return;
 
-    const Vec2 point =
-        SearchesAtPivot() ? RequireComponent<TargetingSlots>()->GetPivotWorldLocation() : collider->Bounds().Centre();
+    const Vec2 point = SearchesAtPivot() ? OwnTargetingSlots().GetPivotWorldLocation() : collider->Bounds().Centre();
     const SegmentSearch search(Object(), point);
     ContainerSegment* segment = search.Nearest(true);
     const bool backside = segment != nullptr;

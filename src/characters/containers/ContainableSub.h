@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "characters/containers/ContainerSegment.h"
@@ -8,8 +10,12 @@
 #include "map/shifts/ShiftableValue.h"
 
 namespace velmora {
+inline namespace engine {
+class Collider;
+}
 
 class AutoOrderInLayer;
+class TargetingSlots;
 
 /// Lets an entity lie in the container segment that is under it, in each shift, and shows it only while that segment is
 /// in the state in which it was put there.
@@ -77,6 +83,10 @@ private:
     std::string SerializePending() const;
 
     bool SearchesAtPivot() const;
+    /// The first of each that its object holds, as `GetComponent` finds it, without searching at every move.
+    Collider* OwnCollider() const;
+    TargetingSlots& OwnTargetingSlots() const;
+    bool HoldsContainer() const;
     void OnMoved();
     void OnPivotChange(float change, bool duringShift);
     void RememberLinksBeforePlay();
@@ -105,6 +115,11 @@ private:
     bool _lookForReplacedIndices = false;
     /// Saved only with a link, so the default must be right for most.
     std::optional<bool> _pivotBasedCheck;
+    mutable Ref<Collider> _collider;
+    mutable Ref<TargetingSlots> _targetingSlots;
+    mutable Ref<ContainerSub> _container;
+    /// `ContainerSub::MadeCount` when its object was last found to hold none.
+    mutable std::uint64_t _noContainerAt = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace velmora

@@ -31,6 +31,10 @@ std::vector<std::string_view> SplitRecords(std::string_view text) {
 
 }  // namespace
 
+ContainerSub::ContainerSub() {
+    ++_madeCount;
+}
+
 void ContainerSub::Describe(Fields<ContainerSub>& fields) {
     fields.Add("_segmentStartingStates", &ContainerSub::_segmentStartingStates);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "characters/PastedComponent.h"
@@ -24,7 +25,10 @@ class ContainerSub final : public PastedComponent<ContainerSub>,
                            public IListenToClick,
                            public IKeptThroughTestPlay {
 public:
+    ContainerSub();
     static void Describe(Fields<ContainerSub>& fields);
+    /// How many have been made, so that a search that found none on an object knows when it might find one.
+    static std::uint64_t MadeCount() { return _madeCount; }
 
     /// The group in which the things inside are drawn, or -1.
     int SortingGroup() const { return _sortingGroup; }
@@ -79,6 +83,8 @@ public:
     void GiveBackAfterTestPlay() override;
 
 private:
+    static inline std::uint64_t _madeCount = 0;
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
