@@ -74,10 +74,10 @@ void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerM
         const std::span<Piece> pieces = std::span(_pieces).first(count);
         for (Piece& piece : pieces) piece.segment.BeginSegment(start);
         // Every thread takes the next piece that nobody has, so that one that waits for memory or for a core, or
-        // that meets a heavy renderer, holds the others up little. This thread first records the lead, and then
-        // records straight into the list for as long as it has had every piece so far, which spares copying them and
-        // is all there is when no worker is free.
-        std::atomic<std::size_t> next = 0;
+        // that meets a heavy renderer, holds the others up little. This thread records the lead and then the first
+        // piece, which the workers leave to it, straight into the list, and goes on so for as long as it has had every
+        // piece so far: that spares copying them, and is all there is when no worker is free.
+        std::atomic<std::size_t> next = 1;
         std::size_t direct = 0;
         std::exception_ptr leadError;
         auto record = [&](int thread) {
@@ -87,7 +87,9 @@ void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerM
                 } catch (...) {
                     leadError = std::current_exception();
                     next.store(pieces.size(), std::memory_order_relaxed);
+                    return;
                 }
+                DrawPiece(list, pieces[direct++], visible, layerMask, nullptr);
             }
             for (std::size_t index; (index = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();) {
                 Piece& piece = pieces[index];
