@@ -52,9 +52,14 @@ void RenderQueue::Add(Renderer& renderer) {
 }
 
 void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
+    auto nothing = [](DrawList&) {};
+    Draw(list, list, layerMask, nothing);
+}
+
+void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerMask, LeadCall lead) {
     Refresh();
     Sort();
-    const Box visible = list.VisibleArea();
+    const Box visible = start.VisibleArea();
     if (!_entries.empty()) {
         _layerTints.resize(SortingLayers::Count());
         for (int layer = 0; layer < std::ssize(_layerTints); ++layer) _layerTints[layer] = SortingLayers::TintOf(layer);
@@ -62,17 +67,30 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
 
     const int count = PlanPieces();
     if (count <= 1) {
+        lead.call(lead.context, list);
         DrawPiece(list, _pieces[0], visible, layerMask, nullptr);
     } else {
         if (!_workers) _workers = std::make_unique<WorkerThreads>(_mostThreads - 1);
         const std::span<Piece> pieces = std::span(_pieces).first(count);
-        for (Piece& piece : pieces) piece.segment.BeginSegment(list);
+        for (Piece& piece : pieces) piece.segment.BeginSegment(start);
         // Every thread takes the next piece that nobody has, so that one that waits for memory or for a core, or
-        // that meets a heavy renderer, holds the others up little. This thread records straight into the list for as
-        // long as it has had every piece so far, which spares copying them and is all there is when no worker is free.
-        std::atomic<std::size_t> next = 0;
+        // that meets a heavy renderer, holds the others up little. This thread records the lead and then the first
+        // piece, which the workers leave to it, straight into the list, and goes on so for as long as it has had every
+        // piece so far: that spares copying them, and is all there is when no worker is free.
+        std::atomic<std::size_t> next = 1;
         std::size_t direct = 0;
+        std::exception_ptr leadError;
         auto record = [&](int thread) {
+            if (thread == 0) {
+                try {
+                    lead.call(lead.context, list);
+                } catch (...) {
+                    leadError = std::current_exception();
+                    next.store(pieces.size(), std::memory_order_relaxed);
+                    return;
+                }
+                DrawPiece(list, pieces[direct++], visible, layerMask, nullptr);
+            }
             for (std::size_t index; (index = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();) {
                 Piece& piece = pieces[index];
                 if (thread == 0 && index == direct) {
@@ -84,6 +102,10 @@ void RenderQueue::Draw(DrawList& list, unsigned layerMask) {
             }
         };
         _workers->Run(record);
+        if (leadError) {
+            for (Piece& piece : pieces) piece.errors.clear();
+            std::rethrow_exception(leadError);
+        }
         const std::span<Piece> joined = pieces.subspan(direct);
         for (Piece& piece : joined) piece.joint = list.Join(piece.segment);
         std::atomic<std::size_t> nextCopied = 0;

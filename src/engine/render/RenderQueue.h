@@ -40,10 +40,25 @@ public:
 
     /// Draws those that the list's view shows and whose object layer is in the mask.
     void Draw(DrawList& list, unsigned layerMask);
+    /// Has `lead(list)` record what goes before the view, such as the light map and the pass of the view itself, and
+    /// then draws as `Draw` does. `lead` must leave the list drawing as `start` draws, whatever it recorded before: the
+    /// workers can then record a crowded view while this thread records the lead. It runs on the calling thread, and
+    /// must touch no renderer.
+    template <class Lead>
+    void Draw(DrawList& list, const DrawList& start, unsigned layerMask, Lead& lead) {
+        DrawLed(list, start, layerMask,
+                {[](void* context, DrawList& into) { (*static_cast<Lead*>(context))(into); }, &lead});
+    }
     /// One records everything on the calling thread, in one piece.
     void SetThreads(int most, std::uint32_t leastSharedWork = LEAST_SHARED_WORK);
 
 private:
+    /// What records the lead of a view.
+    struct LeadCall {
+        void (*call)(void*, DrawList&) = nullptr;
+        void* context = nullptr;
+    };
+
     struct Entry {
         bool operator<(const Entry& other) const;
 
@@ -74,6 +89,7 @@ private:
         bool hasDeparted = false;
     };
 
+    void DrawLed(DrawList& list, const DrawList& start, unsigned layerMask, LeadCall lead);
     void PrefetchAfter(const Entry& entry) const;
     void Refresh();
     Share RefreshShare(std::size_t begin, std::size_t end);

@@ -24,11 +24,19 @@ void WorldPainter::PaintAll(DrawList& list) {
 }
 
 void WorldPainter::Paint(DrawList& list, const Camera& camera, const AssetRef<Texture>& target) {
+    const auto begin = [&](DrawList& into) {
+        into.BeginPass(target, camera.Background());
+        into.SetView(camera.ViewFor(into.TargetSize()));
+    };
+    // The view's pass begins the same whatever the light map drew, so the view can be recorded beside the light map.
+    _start.Clear();
+    begin(_start);
     std::optional<Lighting::Exposure> exposure;
-    if (camera.IsLit()) exposure = _lighting.Prepare(list, camera, target ? target->Size() : Display::Size());
-    list.BeginPass(target, camera.Background());
-    list.SetView(camera.ViewFor(list.TargetSize()));
-    _queue.Draw(list, camera.LayerMask());
+    auto lead = [&](DrawList& into) {
+        if (camera.IsLit()) exposure = _lighting.Prepare(into, camera, target ? target->Size() : Display::Size());
+        begin(into);
+    };
+    _queue.Draw(list, _start, camera.LayerMask(), lead);
     if (exposure) _lighting.Apply(list, *exposure);
     list.SetView({});
 }

@@ -26,6 +26,8 @@ public:
 private:
     RenderQueue _queue;
     Lighting _lighting;
+    /// Stands as the screen's list will once the light map is recorded, for the workers to begin from.
+    DrawList _start;
     std::vector<Camera*> _cameras;
 };
 

@@ -53,6 +53,25 @@ TEST_F(Recording, InPiecesGivesTheFrameOfOneThreadForAViewFullOfSprites) {
     ExpectTheSameFrameInPieces();
 }
 
+// The workers record the view while the step's thread records the light map, which comes before it in the list.
+TEST_F(Recording, InPiecesGivesTheFrameOfOneThreadBesideALightMap) {
+    Random::Seed(4);
+    _camera->SetSize(30);
+    const Box view = _camera->VisibleArea();
+    for (int index = 0; index < 6000; ++index) {
+        const float y = Random::Float(view.min.y, view.max.y);
+        AddSquare(WHITE, {Random::Float(view.min.x, view.max.x), y, y}).SetSprite(AnyThing());
+    }
+    for (int index = 0; index < 40; ++index) {
+        const Vec2 place{Random::Float(view.min.x, view.max.x), Random::Float(view.min.y, view.max.y)};
+        Make(R"({"Light": {"radii": [1, 5], "angles": [200, 360], "colour": "#ff8040"}})")->SetLocalPosition(place);
+    }
+    const RecordedFrame whole = RecordedFrame::On(1);
+    ASSERT_EQ(whole.passes.size(), 2u);
+    EXPECT_GT(whole.passes[0].batchCount, 0u);
+    ExpectTheSameFrameInPieces();
+}
+
 // Batches break at changes of page, blend and clip, and a glow with nothing to show still breaks one: where a piece
 // ends must not change that.
 TEST_F(Recording, InPiecesBreaksAndJoinsBatchesAsOneThreadWould) {
