@@ -23,6 +23,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
 
 SceneObject& Scene::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     object->_parent = parent;
+    if (parent && parent->IsWithinDying()) ++_graftsBelowDying;
     SceneObject& attached = *object;
     attached.Siblings().push_back(std::move(object));
     attached.RefreshTransform();
@@ -143,13 +144,14 @@ void Scene::DestroyMarked() {
     while (!_markedObjects.empty() || !_markedComponents.empty()) {
         const std::vector<Ref<SceneObject>> objects = std::exchange(_markedObjects, {});
         const std::vector<Ref<Component>> components = std::exchange(_markedComponents, {});
+        const std::uint64_t graftsBefore = _graftsBelowDying;
         for (Component* component : components) {
             if (component) component->Finish();
         }
         for (SceneObject* object : objects) {
             if (object) Finish(*object, belowObject);
         }
-        Release(objects, components, belowObject);
+        Release(objects, components, belowObject, _graftsBelowDying != graftsBefore);
     }
 }
 
@@ -162,11 +164,12 @@ void Scene::Finish(SceneObject& object, std::vector<Component*>& components) {
 }
 
 void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components,
-                    std::vector<Component*>& belowObject) {
+                    std::vector<Component*>& belowObject, bool grafted) {
     OrderedSet<Ref<SceneObject>> parents;
     for (SceneObject* object : objects) {
-        // A callback may have moved a living object below one that was already finished.
-        if (object) Finish(*object, belowObject);
+        // A callback may have put a living object or component below one that was already finished. Only then is the
+        // tree walked again: a map that is unloaded has thousands of objects that have long left the cache.
+        if (object && grafted) Finish(*object, belowObject);
         if (object && object->_parent) parents.Add(object->_parent);
     }
 

@@ -69,7 +69,7 @@ private:
     /// `components` is room for the components of the object and those below it.
     static void Finish(SceneObject& object, std::vector<Component*>& components);
     void Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components,
-                 std::vector<Component*>& belowObject);
+                 std::vector<Component*>& belowObject, bool grafted);
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Ref<Component>> _unstarted;
@@ -80,6 +80,8 @@ private:
     AssetRef<Template> _requested;
     int _loadCount = 0;
     std::uint64_t _marks = 0;
+    /// Grows whenever an object or a component is put below an object that is being finished.
+    std::uint64_t _graftsBelowDying = 0;
 };
 
 }  // namespace velmora::inline engine

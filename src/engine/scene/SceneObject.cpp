@@ -113,6 +113,7 @@ void SceneObject::SetParent(SceneObject* parent, EKeep keep) {
     former.erase(std::next(place).base());
     const SceneObject* const formerParent = std::exchange(_parent, parent);
     Siblings().push_back(std::move(self));
+    if (parent && parent->IsWithinDying()) ++Scene::Get()._graftsBelowDying;
 
     RefreshTransform();
     std::vector<Component*> components;
@@ -234,6 +235,7 @@ Component* SceneObject::AddComponent(ComponentType& type) {
 }
 
 Component& SceneObject::AttachComponent(ComponentType& type) {
+    if (IsWithinDying()) ++Scene::Get()._graftsBelowDying;
     Component& component = *_components.emplace_back(type.Create(), &type).component;
     component._object = this;
     component._type = &type;
@@ -242,6 +244,7 @@ Component& SceneObject::AttachComponent(ComponentType& type) {
 
 SceneObject& SceneObject::AttachChild(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
+    if (IsWithinDying()) ++Scene::Get()._graftsBelowDying;
     return *_children.emplace_back(std::move(child));
 }
 

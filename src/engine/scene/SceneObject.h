@@ -128,6 +128,8 @@ private:
     SceneObject& AttachChild(std::unique_ptr<SceneObject> child);
     Component& AttachComponent(ComponentType& type);
     Objects& Siblings() const;
+    /// Whether it or an object above it is being finished; what is put there must be finished again before it goes.
+    bool IsWithinDying() const { return _dying || (_parent && _parent->IsWithinDying()); }
     bool IsSearched(ESearch search) const { return !_marked && (_activeSelf || search == ESearch::IncludeInactive); }
     template <class T>
     void CollectBelow(ESearch search, std::vector<T*>& found) const;

@@ -30,6 +30,17 @@ class MoveWitness final : public Component {
     void OnTransformChanged() override { trace += fmt::format("moved:{} ", Object().Name()); }
 };
 
+/// Takes a living object below its own as it is destroyed.
+class Adopter final : public Component {
+public:
+    Ref<SceneObject> adopted;
+
+private:
+    void OnDestroy() override {
+        if (adopted) adopted->SetParent(&Object());
+    }
+};
+
 /// An interface that each class of chime holds at another place, behind padding of its own size.
 class IRings {
 public:
@@ -52,7 +63,7 @@ public:
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        TypeRegistry::Get().Add<Witness, MoveWitness>();
+        TypeRegistry::Get().Add<Witness, MoveWitness, Adopter>();
         trace.clear();
     }
 
@@ -137,6 +148,23 @@ TEST_F(SceneTest, AnObjectMayBeDestroyedFromItsOwnEventAndFromAnothersListener) 
     survivor->OnPoked.Raise();
     EXPECT_FALSE(first || second);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SceneTest, WhatADestroyedObjectTakesBelowItInItsLastCallbackIsDestroyedWithIt) {
+    SceneObject* const dying = Scene::CreateObject("Dying");
+    Scene::CreateObject("Orphan")->AddComponent<Witness>();
+    Scene::CreateObject("Bystander")->AddComponent<Witness>();
+    dying->AddComponent<Adopter>()->adopted = Scene::Find("Orphan");
+    Step();
+    Heard();
+
+    dying->Destroy();
+    Scene::Find("Bystander")->Destroy();
+    Step();
+    EXPECT_EQ(Heard(),
+              "frame:Orphan frame:Bystander disable:Orphan disable:Bystander destroy:Bystander destroy:Orphan ");
+    EXPECT_FALSE(Scene::Find("Orphan"));
+    EXPECT_EQ(Scene::Roots().size(), 0u);
 }
 
 TEST_F(SceneTest, ALoadDestroysWhatIsNotKeptFirstAndDropsWhatWasBeingSpawnedIntoTheOldScene) {
