@@ -5,44 +5,123 @@
 namespace velmora::inline engine::detail {
 namespace {
 
-constexpr std::size_t FIRST_CAPACITY = 4;
+/// Most events have a few listeners, which share the list's first block.
+constexpr std::uint32_t FIRST_CAPACITY = 4;
+
+std::size_t BlockSize(std::uint32_t capacity) {
+    return sizeof(ListenerList) + capacity * sizeof(ListenerList::Listener);
+}
 
 }  // namespace
 
-void ListenerList::Add(std::unique_ptr<Listener> listener) {
-    // An event that is rarely raised must not collect the subscriptions of owners long gone. Most events have a few
-    // listeners, which share the list's first allocation.
-    if (_listeners.size() == _listeners.capacity()) {
-        Prune();
-        _listeners.reserve(std::max(_listeners.size() * 2, FIRST_CAPACITY));
+ListenerList* ListenerList::Make(std::uint32_t capacity) {
+    return new (SmallBlocks::Take(BlockSize(capacity))) ListenerList(capacity);
+}
+
+void ListenerList::Free(ListenerList* list) noexcept {
+    const std::size_t size = BlockSize(list->_capacity);
+    list->~ListenerList();
+    SmallBlocks::Give(list, size);
+}
+
+ListenerList* ListenerList::Grow(ListenerList* list) {
+    ListenerList* const grown = Make(std::max(list->_count * 2, FIRST_CAPACITY));
+    std::memcpy(static_cast<void*>(grown->Listeners()), list->Listeners(), list->_count * sizeof(Listener));
+    grown->_count = list->_count;
+    grown->_walkers = list->_walkers;
+    if (list->_walkers == 0) {
+        Free(list);
+    } else {
+        // A handler that is running may be held in this one.
+        list->_forward = grown;
+        grown->_retired = list;
     }
-    _listeners.push_back(std::move(listener));
+    return grown;
+}
+
+ListenerList::Listener& ListenerList::Append(ListenerList*& list) {
+    if (!list) {
+        list = Make(FIRST_CAPACITY);
+    } else if (list->_count == list->_capacity) {
+        // An event that is rarely raised must not collect the subscriptions of owners long gone.
+        list->Prune();
+        if (list->_count == list->_capacity) list = Grow(list);
+    }
+    return *new (&list->Listeners()[list->_count++]) Listener;
+}
+
+void ListenerList::Release(ListenerList* list) noexcept {
+    if (!list) return;
+    if (list->_walkers == 0) {
+        Destroy(list);
+    } else {
+        list->_orphaned = true;
+    }
+}
+
+void ListenerList::Destroy(ListenerList* list) noexcept {
+    for (std::uint32_t index = 0; index < list->_count; ++index) {
+        Listener& listener = list->Listeners()[index];
+        if (listener.destroy) listener.destroy(listener);
+    }
+    Free(list);
+}
+
+void ListenerList::EndWalk(ListenerList* list) noexcept {
+    while (list->_forward) list = list->_forward;
+    if (--list->_walkers != 0) return;
+    while (ListenerList* const retired = list->_retired) {
+        list->_retired = retired->_retired;
+        Free(retired);
+    }
+    if (list->_orphaned) {
+        Destroy(list);
+    } else {
+        list->Prune();
+    }
+}
+
+void ListenerList::Prune() noexcept {
+    if (_walkers != 0) return;
+    Listener* const listeners = Listeners();
+    std::uint32_t kept = 0;
+    for (std::uint32_t index = 0; index < _count; ++index) {
+        Listener& listener = listeners[index];
+        if (!listener.IsCurrent()) {
+            if (listener.destroy) listener.destroy(listener);
+        } else {
+            if (kept != index) listeners[kept] = listener;
+            ++kept;
+        }
+    }
+    _count = kept;
 }
 
 void ListenerList::RemoveLast(Identity owner, const Key& key) {
-    const auto found = std::find_if(_listeners.rbegin(), _listeners.rend(), [&](const auto& listener) {
-        return !listener->removed && listener->owner == owner && listener->key == key;
-    });
-    if (found != _listeners.rend()) (*found)->removed = true;
+    for (std::uint32_t index = _count; index-- > 0;) {
+        Listener& listener = Listeners()[index];
+        if (listener.Matches(owner, key)) {
+            listener.removed = true;
+            return;
+        }
+    }
 }
 
 void ListenerList::RemoveAll(Identity owner) {
-    for (const auto& listener : _listeners) {
-        if (listener->owner == owner) listener->removed = true;
+    for (std::uint32_t index = 0; index < _count; ++index) {
+        Listener& listener = Listeners()[index];
+        if (listener.owner == owner) listener.removed = true;
     }
 }
 
 void ListenerList::Clear() {
-    for (const auto& listener : _listeners) listener->removed = true;
+    for (std::uint32_t index = 0; index < _count; ++index) Listeners()[index].removed = true;
     Prune();
 }
 
 bool ListenerList::IsEmpty() const {
-    return std::ranges::none_of(_listeners, &Listener::IsCurrent);
-}
-
-void ListenerList::Prune() {
-    if (_walkers == 0) std::erase_if(_listeners, [](const auto& listener) { return !listener->IsCurrent(); });
+    return std::none_of(Listeners(), Listeners() + _count,
+                        [](const Listener& listener) { return listener.IsCurrent(); });
 }
 
 }  // namespace velmora::inline engine::detail
