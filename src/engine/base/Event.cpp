@@ -25,7 +25,12 @@ void ListenerList::Free(ListenerList* list) noexcept {
 }
 
 ListenerList* ListenerList::Grow(ListenerList* list) {
-    ListenerList* const grown = Make(std::max(list->_count * 2, FIRST_CAPACITY));
+    // As many as small blocks hold, before the plain allocations of a long list.
+    constexpr auto MOST_IN_SMALL_BLOCKS =
+        static_cast<std::uint32_t>((SmallBlocks::LARGEST - sizeof(ListenerList)) / sizeof(Listener));
+    std::uint32_t capacity = std::max(list->_count * 2, FIRST_CAPACITY);
+    if (list->_count < MOST_IN_SMALL_BLOCKS && capacity > MOST_IN_SMALL_BLOCKS) capacity = MOST_IN_SMALL_BLOCKS;
+    ListenerList* const grown = Make(capacity);
     std::memcpy(static_cast<void*>(grown->Listeners()), list->Listeners(), list->_count * sizeof(Listener));
     grown->_count = list->_count;
     grown->_walkers = list->_walkers;
