@@ -31,9 +31,14 @@ EntityRecord EntityRecord::Parse(std::string_view line) {
     rest.remove_prefix(firstBlock);
     while (rest.find(SUB_START) != NOWHERE) {
         if (rest.front() != SUB_START) throw ParseError("There is text between two blocks");
-        const std::size_t end = EndOfBlock(rest, GetEntitySubData(rest.substr(1)).id);
+        const std::string_view inside = rest.substr(1);
+        const Block opened = GetEntitySubData(inside);
+        const std::size_t end = EndOfBlock(rest, opened.id);
         if (end >= rest.size()) throw ParseError("A block is not closed");
-        record.blocks.push_back(GetEntitySubData(rest.substr(1, end - 1)));
+        // The id that was read to find the block's end is the block's own, unless its ">" lies beyond the block.
+        const std::size_t idLength = static_cast<std::size_t>(opened.payload.data() - inside.data());
+        record.blocks.push_back(idLength < end ? Block{opened.id, rest.substr(1 + idLength, end - 1 - idLength)}
+                                               : GetEntitySubData(rest.substr(1, end - 1)));
         rest.remove_prefix(end + 1);
     }
     return record;
