@@ -85,7 +85,9 @@ void PaintedBackground::Read(std::string_view data) {
     ShiftableValue<Colour> previous;
     for (std::size_t layer = 0; layer < std::min(layers.size(), _tilemaps.size()); ++layer) {
         if (layers[layer].size() < 2) continue;
-        for (const std::string_view piece : SplitClasses(layers[layer])) {
+        const TextParts pieces = SplitClasses(layers[layer]);
+        _shiftedTileValues[layer].Reserve(pieces.size());
+        for (const std::string_view piece : pieces) {
             if (piece.empty()) continue;
             // A cell and its colours, cut in place: a painted map has thousands.
             const std::size_t separator = piece.find(IDENTIFIER_SEPARATOR);
