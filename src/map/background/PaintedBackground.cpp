@@ -117,8 +117,8 @@ void PaintedBackground::ShowTile(int layer, Vec2i cell, const Colour& colour) co
 void PaintedBackground::RegenerateAll() const {
     ShowBackgroundColour();
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        _tilemaps[layer]->ClearTiles();
-        for (const auto& [cell, colours] : _shiftedTileValues[layer]) ShowTile(layer, cell, colours.Current());
+        _tilemaps[layer]->ReplaceTiles(_shiftedTileValues[layer], _tileRuleset,
+                                       [](const ShiftableValue<Colour>& colours) { return colours.Current(); });
     }
 }
 
