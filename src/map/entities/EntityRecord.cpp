@@ -1,5 +1,7 @@
 #include "map/entities/EntityRecord.h"
 
+#include <algorithm>
+
 #include "map/entities/SerializationIDs.h"
 
 namespace velmora {
@@ -29,6 +31,9 @@ EntityRecord EntityRecord::Parse(std::string_view line) {
 
     EntityRecord record{rest.substr(0, firstBlock), {}};
     rest.remove_prefix(firstBlock);
+    // Each block opens with a brace, and only an old container's holds more: room made once, where the list would
+    // grow four or five times for a record of the map.
+    record.blocks.reserve(static_cast<std::size_t>(std::ranges::count(rest, SUB_START)));
     while (rest.find(SUB_START) != NOWHERE) {
         if (rest.front() != SUB_START) throw ParseError("There is text between two blocks");
         const std::string_view inside = rest.substr(1);
