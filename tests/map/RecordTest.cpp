@@ -32,6 +32,23 @@ TEST(EntityRecord, ThatIsBrokenIsRefused) {
     }
 }
 
+TEST(EntityRecord, SaysWhatIsBroken) {
+    // The log of a damaged map names the fault, even where the id of a block is only found in the next.
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"[Bare]", "The record has no components"}, {"[a{0>1}junk{5>1}]", "There is text between two blocks"},
+        {"[a{0>1|2]", "A block is not closed"},     {"[a{5}{0>1}]", "\"5}{0\" is not a number from 0 to 255"},
+        {"[a{0>1}{7}]", "A block has no id"},
+    };
+    for (const auto& [line, fault] : cases) {
+        try {
+            EntityRecord::Parse(line);
+            ADD_FAILURE() << line;
+        } catch (const ParseError& error) {
+            EXPECT_EQ(std::string_view(error.what()), fault) << line;
+        }
+    }
+}
+
 TEST(SerializationIDs, EachNamesASavedComponent) {
     Play([](Journey&) {
         for (const auto& [id, name] : SerializationIDs::TYPES_BY_ID) {

@@ -57,6 +57,16 @@ public:
         _entries.clear();
     }
 
+    /// Makes room in the index for that many entries at once, where it would grow step by step as they are added.
+    void Reserve(std::size_t count) {
+        if (count <= LONGEST_SEARCHED) return;
+        if (!_index) {
+            _index = std::make_unique<HashMap<Key, const_iterator>>();
+            for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->emplace(KeyOf(*entry), entry);
+        }
+        _index->reserve(count);
+    }
+
     bool operator==(const OrderedTable& other) const { return _entries == other._entries; }
 
 protected:

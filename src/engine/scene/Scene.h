@@ -40,8 +40,10 @@ public:
     template <class T>
     static std::vector<T*> FindComponents(ESearch search = ESearch::ActiveOnly) {
         std::vector<T*> found;
-        for (const auto& root : Get()._roots) {
-            if (root->IsSearched(search)) root->CollectBelow(search, found);
+        const auto& roots = Get()._roots;
+        for (std::size_t index = 0; index < roots.size(); ++index) {
+            SceneObject::FetchAfter(roots, index);
+            if (roots[index]->IsSearched(search)) roots[index]->CollectBelow(search, found);
         }
         return found;
     }

@@ -136,10 +136,12 @@ private:
     void CollectComponents(std::vector<Component*>& components) const;
     /// A walk down a map of thousands of things follows each child to its lists, which have long left the cache: asking
     /// for the next children and their lists while this one is looked at lets the memory answer meanwhile.
-    void FetchChildrenAfter(std::size_t index) const {
-        if (index + 2 < _children.size()) __builtin_prefetch(_children[index + 2].get());
-        if (index + 1 < _children.size()) {
-            const SceneObject& next = *_children[index + 1];
+    void FetchChildrenAfter(std::size_t index) const { FetchAfter(_children, index); }
+    /// The same for a list of objects of any kind, such as the scene's roots, where a map's entities stand.
+    static void FetchAfter(const Objects& objects, std::size_t index) {
+        if (index + 2 < objects.size()) __builtin_prefetch(objects[index + 2].get());
+        if (index + 1 < objects.size()) {
+            const SceneObject& next = *objects[index + 1];
             __builtin_prefetch(next._components.data());
             __builtin_prefetch(next._children.data());
         }

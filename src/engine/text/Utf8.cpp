@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include <utf8proc.h>
 
@@ -32,6 +34,18 @@ bool IsIn(char32_t character, utf8proc_category_t first, utf8proc_category_t las
     return category >= first && category <= last;
 }
 
+/// How many bytes it begins with that are below 0x80, looked at eight at a time: a map's text is a megabyte of them.
+std::size_t AsciiPrefix(std::string_view text) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
+    std::size_t ascii = 0;
+    for (std::uint64_t bytes = 0; ascii + sizeof bytes <= text.size(); ascii += sizeof bytes) {
+        std::memcpy(&bytes, text.data() + ascii, sizeof bytes);
+        if (bytes & HIGH_BITS) break;
+    }
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    return ascii;
+}
+
 }  // namespace
 
 char32_t Utf8::TakeFirst(std::string_view& text) {
@@ -55,10 +69,8 @@ std::string Utf8::Encode(std::u32string_view characters) {
 
 bool Utf8::IsValid(std::string_view text) {
     // Most text is plain ASCII, which is valid byte by byte.
-    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     for (utf8proc_int32_t character = 0; !text.empty();) {
-        const std::size_t ascii = std::ranges::find_if_not(text, isAscii) - text.begin();
-        text.remove_prefix(ascii);
+        text.remove_prefix(AsciiPrefix(text));
         if (text.empty()) return true;
         const utf8proc_ssize_t length = Peek(text, character);
         if (length <= 0) return false;

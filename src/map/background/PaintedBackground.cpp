@@ -85,7 +85,9 @@ void PaintedBackground::Read(std::string_view data) {
     ShiftableValue<Colour> previous;
     for (std::size_t layer = 0; layer < std::min(layers.size(), _tilemaps.size()); ++layer) {
         if (layers[layer].size() < 2) continue;
-        for (const std::string_view piece : SplitClasses(layers[layer])) {
+        const TextParts pieces = SplitClasses(layers[layer]);
+        _shiftedTileValues[layer].Reserve(pieces.size());
+        for (const std::string_view piece : pieces) {
             if (piece.empty()) continue;
             // A cell and its colours, cut in place: a painted map has thousands.
             const std::size_t separator = piece.find(IDENTIFIER_SEPARATOR);
@@ -115,8 +117,8 @@ void PaintedBackground::ShowTile(int layer, Vec2i cell, const Colour& colour) co
 void PaintedBackground::RegenerateAll() const {
     ShowBackgroundColour();
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        _tilemaps[layer]->ClearTiles();
-        for (const auto& [cell, colours] : _shiftedTileValues[layer]) ShowTile(layer, cell, colours.Current());
+        _tilemaps[layer]->ReplaceTiles(_shiftedTileValues[layer], _tileRuleset,
+                                       [](const ShiftableValue<Colour>& colours) { return colours.Current(); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "map/entities/EntityRecord.h"
 
+#include <algorithm>
+
 #include "map/entities/SerializationIDs.h"
 
 namespace velmora {
@@ -29,11 +31,19 @@ EntityRecord EntityRecord::Parse(std::string_view line) {
 
     EntityRecord record{rest.substr(0, firstBlock), {}};
     rest.remove_prefix(firstBlock);
+    // Each block opens with a brace, and only an old container's holds more: room made once, where the list would
+    // grow four or five times for a record of the map.
+    record.blocks.reserve(static_cast<std::size_t>(std::ranges::count(rest, SUB_START)));
     while (rest.find(SUB_START) != NOWHERE) {
         if (rest.front() != SUB_START) throw ParseError("There is text between two blocks");
-        const std::size_t end = EndOfBlock(rest, GetEntitySubData(rest.substr(1)).id);
+        const std::string_view inside = rest.substr(1);
+        const Block opened = GetEntitySubData(inside);
+        const std::size_t end = EndOfBlock(rest, opened.id);
         if (end >= rest.size()) throw ParseError("A block is not closed");
-        record.blocks.push_back(GetEntitySubData(rest.substr(1, end - 1)));
+        // The id that was read to find the block's end is the block's own, unless its ">" lies beyond the block.
+        const std::size_t idLength = static_cast<std::size_t>(opened.payload.data() - inside.data());
+        record.blocks.push_back(idLength < end ? Block{opened.id, rest.substr(1 + idLength, end - 1 - idLength)}
+                                               : GetEntitySubData(rest.substr(1, end - 1)));
         rest.remove_prefix(end + 1);
     }
     return record;

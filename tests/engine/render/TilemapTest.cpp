@@ -58,6 +58,40 @@ TEST_F(Tiles, ErasingACellReshapesItsNeighbourInTheNextChunk) {
     EXPECT_EQ(_map->TileCount(), 1);
 }
 
+TEST_F(Tiles, ReplacingEveryCellDrawsWhatPaintingThemOneByOneDraws) {
+    for (int x = -12; x < 12; ++x) {
+        for (int y = -12; y < 12; ++y) Paint({x, y}, RED);
+    }
+    Draw();
+    // Clear cells stay empty, and so does a cell beyond the furthest.
+    const std::array tints{GREEN.ToColour(), BLUE.ToColour(), Colour::CLEAR};
+    std::vector<std::pair<Vec2i, Colour>> cells;
+    for (int x = -20; x < 8; ++x) {
+        for (int y = -6; y < 14; ++y) cells.emplace_back(Vec2i(x, y), Random::Pick(tints));
+    }
+    cells.emplace_back(Vec2i(Tilemap::FURTHEST_CELL + 1, 0), GREEN.ToColour());
+    _map->ReplaceTiles(cells, _tile, [](const Colour& tint) { return tint; });
+    const Pixels replaced = Screenshot("tiles-replaced");
+    const std::size_t count = _map->TileCount();
+    const Box bounds = _map->Bounds();
+
+    _map->ClearTiles();
+    for (const auto& [cell, tint] : cells) {
+        if (tint == Colour::CLEAR)
+            _map->RemoveTile(cell);
+        else
+            _map->SetTile(cell, _tile, tint);
+    }
+    const Pixels painted = Screenshot("tiles-painted");
+    EXPECT_EQ(count, _map->TileCount());
+    EXPECT_EQ(bounds, _map->Bounds());
+    for (const auto& [cell, tint] : std::span(cells).first(cells.size() - 1))
+        EXPECT_EQ(_map->TintAt(cell), tint == Colour::CLEAR ? Colour::WHITE : tint);
+    EXPECT_FALSE(_map->HasTile(cells.back().first));
+    EXPECT_TRUE(std::ranges::equal(replaced.All(), painted.All()));
+    EXPECT_EQ(std::ranges::count(painted.All(), RED), 0) << "The cells of before are still drawn";
+}
+
 }  // namespace
 
 }  // namespace velmora

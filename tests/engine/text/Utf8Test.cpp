@@ -17,6 +17,11 @@ TEST(Utf8, EachMalformedByteReadsAsAReplacementCharacter) {
         EXPECT_EQ(Utf8::Decode(bytes), characters);
         EXPECT_EQ(Utf8::Length(bytes), characters.size());
         EXPECT_EQ(Utf8::IsValid(bytes), Utf8::Encode(characters) == bytes);
+        // Within long runs of plain text, which are looked at many bytes at a time, wherever the case falls.
+        for (std::size_t before = 0; before <= 17; ++before) {
+            const std::string padded = std::string(before, 'x') + std::string(bytes) + std::string(19 - before, 'y');
+            EXPECT_EQ(Utf8::IsValid(padded), Utf8::Encode(characters) == bytes) << before;
+        }
     }
 }
 

@@ -71,14 +71,19 @@ void Tilemap::SetTile(Vec2i cell, const AssetRef<RuleTile>& tile, const Colour& 
     const TileCell wanted = tile ? TileCell{tile, tint} : EMPTY_CELL;
     if (glm::clamp(cell, -FURTHEST_CELL, FURTHEST_CELL) != cell || At(cell) == wanted) return;
     if (tile) {
-        _cells[cell] = wanted;
-        const Box area = LatticeArea(cell >> CHUNK_SHIFT);
-        _extent = _chunks.empty() ? area : _extent.Including(area);
-        _chunks.try_emplace(cell >> CHUNK_SHIFT);
+        Put(cell, wanted);
     } else {
         _cells.erase(cell);
     }
     InvalidateAround(cell);
+}
+
+void Tilemap::Put(Vec2i cell, const TileCell& wanted) {
+    if (glm::clamp(cell, -FURTHEST_CELL, FURTHEST_CELL) != cell) return;
+    _cells[cell] = wanted;
+    const Box area = LatticeArea(cell >> CHUNK_SHIFT);
+    _extent = _chunks.empty() ? area : _extent.Including(area);
+    _chunks.try_emplace(cell >> CHUNK_SHIFT);
 }
 
 void Tilemap::InvalidateAround(Vec2i cell) {

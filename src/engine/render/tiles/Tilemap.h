@@ -29,6 +29,17 @@ public:
     /// Does nothing to an empty cell.
     void SetTintAt(Vec2i cell, const Colour& tint) { SetTile(cell, At(cell).tile, tint); }
     void ClearTiles();
+    /// As `ClearTiles` and then `SetTile` for each cell in turn, but with room made once and without looking for
+    /// chunks to redraw: every chunk is new. Cells that are clear stay empty.
+    template <class Cells, class TintOf>
+    void ReplaceTiles(const Cells& cells, const AssetRef<RuleTile>& tile, TintOf tintOf) {
+        ClearTiles();
+        if (!tile) return;
+        _cells.reserve(cells.size());
+        for (const auto& cell : cells) {
+            if (const Colour tint = tintOf(cell.second); tint != Colour::CLEAR) Put(cell.first, {tile, tint});
+        }
+    }
 
     Box Bounds() const override;
     void Draw(DrawList& list) override;
@@ -55,6 +66,8 @@ private:
 
     void OnCreate() override;
     const TileCell& At(Vec2i cell) const;
+    /// Paints a cell that holds something else, without redrawing its neighbours.
+    void Put(Vec2i cell, const TileCell& wanted);
     void Paint(const Patch& patch);
     void InvalidateAround(Vec2i cell);
     void BuildRow(Chunk& chunk, Vec2i first, const Affine& toLocal) const;
