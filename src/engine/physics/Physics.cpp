@@ -137,6 +137,21 @@ void Physics::PrepareShared(WorkerThreads& workers, std::span<const Ref<Collider
     workers.Run(prepare);
 }
 
+void Physics::Place(Collider& collider) {
+    if (!collider.IsActiveAndEnabled() || !collider.IsReported() || !collider.HasShapes()) return Remove(collider);
+    const int tree = TreeFor(collider);
+    if (collider._tree != tree) Remove(collider);
+    const Box bounds = collider.Bounds();
+    const Entry entry{&collider, bounds, LayerOf(collider), collider._creationOrder};
+    if (collider._proxy == Collider::NO_PROXY) {
+        collider._proxy = _trees[tree].Insert(bounds, entry);
+        collider._tree = tree;
+    } else {
+        _trees[tree].Move(collider._proxy, bounds);
+        _trees[tree].PayloadOf(collider._proxy) = entry;
+    }
+}
+
 Physics::Placement Physics::Prepare(Collider& collider) const {
     Placement placement{.collider = &collider, .proxy = collider._proxy, .tree = collider._tree};
     if (!collider.IsActiveAndEnabled() || !collider.IsReported() || !collider.HasShapes()) return placement;

@@ -92,9 +92,9 @@ private:
     void Remove(Collider& collider);
     /// Brings up to date the trees in which those layers are found.
     void Refresh(Layers layers);
-    void Place(Collider& collider) { Apply(Prepare(collider)); }
-    /// Reads what placing it needs, working out its shapes in the world if need be, which touches nothing but the
-    /// collider itself unless it `AddsShapesAlone` no longer.
+    void Place(Collider& collider);
+    /// `Place` in two halves. The first reads what placing it needs, working out its shapes in the world if need be,
+    /// which touches nothing but the collider itself unless it `AddsShapesAlone` no longer.
     Placement Prepare(Collider& collider) const;
     void Apply(const Placement& placement);
     /// Has the workers prepare those for the tree, in `_placements`.
