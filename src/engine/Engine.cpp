@@ -8,6 +8,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/WorkerThreads.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Devices.h"
 #include "engine/net/Http.h"
@@ -33,6 +34,7 @@ struct Engine::Services {
           preferences(settings.dataFolder / "preferences.json"),
           physics(settings.apartLayers) {}
 
+    EngineWorkers workers;
     Time time;
     TypeRegistry types;
     Display display;

@@ -67,4 +67,17 @@ void WorkerThreads::Serve(int index) {
     }
 }
 
+int EngineWorkers::DefaultCount() {
+    constexpr int MOST = 3;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST);
+}
+
+WorkerThreads& EngineWorkers::Threads(int count) {
+    if (!_threads || _threads->Count() != count) {
+        _threads.reset();
+        _threads = std::make_unique<WorkerThreads>(count);
+    }
+    return *_threads;
+}
+
 }  // namespace velmora::inline engine

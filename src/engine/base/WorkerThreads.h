@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
+
+#include "engine/base/Service.h"
 
 namespace velmora::inline engine {
 
@@ -41,9 +44,26 @@ private:
     std::atomic<std::uint32_t> _open = 0;
     /// The workers that are looking at a job or working on it.
     std::atomic<int> _inside = 0;
-    bool _isStopping = false;
+    /// A worker that has yet to see the last job may look at it while the threads are being stopped.
+    std::atomic<bool> _isStopping = false;
     Call _call = nullptr;
     void* _context = nullptr;
+};
+
+/// The engine's workers, which its jobs share rather than each making threads of their own. They are made when a job
+/// first asks for them, so that a program that never has one worth them makes none.
+class EngineWorkers : public Service<EngineWorkers> {
+public:
+    /// Beside the calling thread, at most three, which leaves the rasteriser most of the cores.
+    static int DefaultCount();
+
+    /// That many, made anew when another number is asked for than there are.
+    WorkerThreads& Threads(int count);
+    /// Those there are, or the default number.
+    WorkerThreads& Threads() { return _threads ? *_threads : Threads(DefaultCount()); }
+
+private:
+    std::unique_ptr<WorkerThreads> _threads;
 };
 
 }  // namespace velmora::inline engine

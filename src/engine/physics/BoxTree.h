@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <limits>
+#include <ranges>
 #include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/WorkerThreads.h"
 
 namespace velmora::inline engine {
 
@@ -23,6 +26,8 @@ template <class Payload>
 class BoxTree {
 public:
     static constexpr float MARGIN = 0.1f;
+    /// Below this many leaves, waking workers to build the tree costs more than it saves.
+    static constexpr std::size_t LEAST_SHARED_BUILD = 1024;
 
     int LeafCount() const { return _leafCount; }
 
@@ -69,8 +74,11 @@ public:
     /// Until `Finish`, changes only give leaves their boxes, and nothing may be queried.
     void Defer() { _isDeferred = true; }
 
-    void Finish() {
-        if (_isDeferred || 2 * _linkedSinceBuild > _leafCount || Depth() > 2 * BalancedDepth() + 2) Build();
+    /// A tree built anew from at least `leastShared` leaves is built on those workers too, the same as on one thread.
+    void Finish(WorkerThreads* workers = nullptr, std::size_t leastShared = LEAST_SHARED_BUILD) {
+        if (_isDeferred || 2 * _linkedSinceBuild > _leafCount || Depth() > 2 * BalancedDepth() + 2) {
+            Build(workers, leastShared);
+        }
         _isDeferred = false;
     }
 
@@ -123,6 +131,19 @@ private:
         Vec2 centre;
         int leaf = 0;
     };
+
+    /// Leaves of `_order` that one thread builds the tree of, below a side of that parent.
+    struct Piece {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        int parent = NO_PARENT;
+        int side = 0;
+        /// The number of its root, if that is a node.
+        int node = 0;
+    };
+
+    /// So many pieces even out what a thread that is held up leaves to the others.
+    static constexpr std::size_t SHARED_PIECES = 8;
 
     static bool IsLeaf(int ref) { return ref < 0; }
     static int LeafOf(int ref) { return ~ref; }
@@ -220,7 +241,7 @@ private:
         _leaves[leaf].parent = NO_PARENT;
     }
 
-    void Build() {
+    void Build(WorkerThreads* workers, std::size_t leastShared) {
         _linkedSinceBuild = 0;
         _nodes.clear();
         _freeNodes.clear();
@@ -228,32 +249,87 @@ private:
         for (int leaf = 0; leaf < static_cast<int>(_leaves.size()); ++leaf) {
             if (_leaves[leaf].isUsed) _order.push_back({_leaves[leaf].box.min + _leaves[leaf].box.max, leaf});
         }
+        if (_order.empty()) {
+            _root = EMPTY;
+            return;
+        }
+        // A tree of n leaves has n - 1 nodes, numbered as a build from the root down takes them.
         _nodes.reserve(_order.size());
-        _root = _order.empty() ? EMPTY : BuildBelow(_order, NO_PARENT);
+        _nodes.resize(_order.size() - 1);
+        if (workers && workers->Count() > 0 && _order.size() >= leastShared) {
+            BuildShared(*workers);
+        } else {
+            _root = BuildBelow(_order, NO_PARENT, 0);
+        }
     }
 
-    int BuildBelow(std::span<Sorted> leaves, int parent) {
-        if (leaves.size() == 1) {
-            _leaves[leaves.front().leaf].parent = parent;
-            return RefOf(leaves.front().leaf);
-        }
+    /// Orders the leaves so that those of the first half lie on the lower side of the longer side of their centres,
+    /// and gives where the second half begins. Which leaves go to which half depends only on the leaves, not on their
+    /// order: ties go by number, so that the same boxes always give the same tree.
+    static std::span<Sorted>::iterator Halve(std::span<Sorted> leaves) {
         Box centres = Box::Around(leaves.front().centre, {});
         for (const Sorted& sorted : leaves) centres = centres.Including(sorted.centre);
         const int axis = centres.Size().x >= centres.Size().y ? 0 : 1;
         const auto middle = leaves.begin() + static_cast<std::ptrdiff_t>(leaves.size() / 2);
-        // Ties go by number, so that the same boxes always give the same tree.
         std::ranges::nth_element(leaves, middle, [axis](const Sorted& a, const Sorted& b) {
             return a.centre[axis] < b.centre[axis] || (a.centre[axis] == b.centre[axis] && a.leaf < b.leaf);
         });
+        return middle;
+    }
 
-        const int node = NewNode();
+    /// Builds the tree of those leaves below that parent, its root numbered `node` if it is not a leaf, and gives it.
+    int BuildBelow(std::span<Sorted> leaves, int parent, int node) {
+        if (leaves.size() == 1) {
+            _leaves[leaves.front().leaf].parent = parent;
+            return RefOf(leaves.front().leaf);
+        }
+        const auto middle = Halve(leaves);
+        // The first half's nodes follow this one, and then the second half's.
+        const auto firstCount = static_cast<int>(middle - leaves.begin());
         _nodes[node].parent = parent;
-        const int first = BuildBelow(std::span(leaves.begin(), middle), node);
-        const int second = BuildBelow(std::span(middle, leaves.end()), node);
-        _nodes[node].children[0] = first;
-        _nodes[node].children[1] = second;
+        _nodes[node].children[0] = BuildBelow(std::span(leaves.begin(), middle), node, node + 1);
+        _nodes[node].children[1] = BuildBelow(std::span(middle, leaves.end()), node, node + firstCount);
         Fit(node);
         return node;
+    }
+
+    /// Builds the same tree as `BuildBelow`: this thread halves the leaves down to a few pieces, and the threads then
+    /// build a piece each, taking the next that nobody has, before this one fits the boxes above them.
+    void BuildShared(WorkerThreads& workers) {
+        _pieces.clear();
+        _halved.clear();
+        _pieces.push_back({0, _order.size(), NO_PARENT, 0, 0});
+        // Level by level, so that the first of those left is always one of the largest.
+        std::size_t first = 0;
+        while (_pieces.size() - first < SHARED_PIECES && _pieces[first].end - _pieces[first].begin >= 2) {
+            const Piece piece = _pieces[first++];
+            const std::span<Sorted> leaves = std::span(_order).subspan(piece.begin, piece.end - piece.begin);
+            const std::size_t middle = piece.begin + static_cast<std::size_t>(Halve(leaves) - leaves.begin());
+            _nodes[piece.node].parent = piece.parent;
+            if (piece.parent != NO_PARENT) _nodes[piece.parent].children[piece.side] = piece.node;
+            _halved.push_back(piece.node);
+            const auto firstCount = static_cast<int>(middle - piece.begin);
+            _pieces.push_back({piece.begin, middle, piece.node, 0, piece.node + 1});
+            _pieces.push_back({middle, piece.end, piece.node, 1, piece.node + firstCount});
+        }
+        const std::span<const Piece> pieces = std::span(_pieces).subspan(first);
+        std::atomic<std::size_t> next = 0;
+        auto build = [&](int) {
+            for (std::size_t index; (index = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();) {
+                const Piece& piece = pieces[index];
+                const int ref = BuildBelow(std::span(_order).subspan(piece.begin, piece.end - piece.begin),
+                                           piece.parent, piece.node);
+                if (piece.parent == NO_PARENT) {
+                    _root = ref;
+                } else {
+                    _nodes[piece.parent].children[piece.side] = ref;
+                }
+            }
+        };
+        workers.Run(build);
+        // A node's children come after it.
+        for (const int node : _halved | std::views::reverse) Fit(node);
+        if (!_halved.empty()) _root = _halved.front();
     }
 
     std::vector<Node> _nodes;
@@ -267,6 +343,8 @@ private:
 
     // Kept so that building and querying allocate nothing once they have been done at that size.
     std::vector<Sorted> _order;
+    std::vector<Piece> _pieces;
+    std::vector<int> _halved;
     mutable std::vector<int> _stack;
 };
 

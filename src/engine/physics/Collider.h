@@ -31,6 +31,9 @@ protected:
     virtual void AddShapes(Footprint& footprint) const = 0;
     /// Whether queries report it, rather than another collider in its place.
     virtual bool IsReported() const { return true; }
+    /// Whether `AddShapes` would now write nothing but this collider and read nothing that anything else writes, so
+    /// that it may run on a worker beside other colliders'.
+    virtual bool AddsShapesAlone() const { return true; }
 
 private:
     friend class Physics;

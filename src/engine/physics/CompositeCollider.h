@@ -28,6 +28,8 @@ private:
     void Invalidate() override;
     void InvalidateAfterMove() override { Collider::Invalidate(); }
     void AddShapes(Footprint& footprint) const override;
+    /// Gathering looks components up by class, which may note in their types what it found.
+    bool AddsShapesAlone() const override { return !_isGatherStale && !HasLostPart(); }
     /// Whether a polygon that it gathered would now be left out, or one below a composite below gathered, which no
     /// callback tells.
     bool HasLostPart() const;

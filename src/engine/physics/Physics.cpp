@@ -1,8 +1,10 @@
 #include "engine/physics/Physics.h"
 
+#include <atomic>
 #include <bit>
 #include <utility>
 
+#include "engine/base/WorkerThreads.h"
 #include "engine/physics/Body.h"
 
 namespace velmora::inline engine {
@@ -15,6 +17,9 @@ Physics::Layers LayerOf(const Collider& collider) {
 bool IsOn(Physics::Layers layers, const Collider& collider) {
     return layers & LayerOf(collider);
 }
+
+/// A worker takes so many colliders at a time, which spares counting for each and keeps each thread's in a run.
+constexpr std::size_t SHARED_COLLIDERS = 64;
 
 }  // namespace
 
@@ -62,6 +67,11 @@ void Physics::Remove(Collider& collider) {
     _trees[collider._tree].Remove(std::exchange(collider._proxy, Collider::NO_PROXY));
 }
 
+void Physics::ShareRefreshes(std::size_t leastColliders, std::size_t leastLeaves) {
+    _leastSharedRefresh = leastColliders;
+    _leastSharedBuild = leastLeaves;
+}
+
 void Physics::Refresh(Layers layers) {
     for (int tree = 0; tree < TREES; ++tree) {
         std::vector<Ref<Collider>>& awaiting = _awaitingRefresh[tree];
@@ -69,14 +79,62 @@ void Physics::Refresh(Layers layers) {
         // When most of it has moved, as when everything is dragged, the tree is built anew once.
         BoxTree<Entry>& boxes = _trees[tree];
         if (2 * awaiting.size() >= static_cast<std::size_t>(boxes.LeafCount())) boxes.Defer();
-        for (const Ref<Collider>& collider : awaiting) {
-            if (!collider) continue;
-            collider->_isAwaitingRefresh[tree] = false;
-            Place(*collider);
+        const bool isPlacingShared = awaiting.size() >= _leastSharedRefresh;
+        WorkerThreads* workers = isPlacingShared || std::cmp_greater_equal(boxes.LeafCount(), _leastSharedBuild)
+                                     ? &EngineWorkers::Get().Threads()
+                                     : nullptr;
+        if (workers && workers->Count() == 0) workers = nullptr;
+        if (workers && isPlacingShared) {
+            // They are placed in the same order as on one thread, which gives the same tree.
+            PrepareShared(*workers, awaiting, tree);
+            for (const Placement& placement : _placements) {
+                if (!placement.collider) continue;
+                if (placement.isOnCallingThread) {
+                    Place(*placement.collider);
+                } else {
+                    Apply(placement);
+                }
+            }
+        } else {
+            for (const Ref<Collider>& collider : awaiting) {
+                if (!collider) continue;
+                collider->_isAwaitingRefresh[tree] = false;
+                Place(*collider);
+            }
         }
         awaiting.clear();
-        boxes.Finish();
+        boxes.Finish(workers, _leastSharedBuild);
     }
+}
+
+void Physics::PrepareShared(WorkerThreads& workers, std::span<const Ref<Collider>> colliders, int tree) {
+    _placements.resize(colliders.size());
+    std::atomic<std::size_t> next = 0;
+    auto prepare = [&](int) {
+        for (std::size_t first;
+             (first = next.fetch_add(SHARED_COLLIDERS, std::memory_order_relaxed)) < colliders.size();) {
+            for (std::size_t index = first; index < std::min(first + SHARED_COLLIDERS, colliders.size()); ++index) {
+                Placement& placement = _placements[index];
+                placement = {.collider = colliders[index]};
+                if (!placement.collider) continue;
+                Collider& collider = *placement.collider;
+                collider._isAwaitingRefresh[tree] = false;
+                if (collider._isFootprintStale && collider.IsActiveAndEnabled() && collider.IsReported() &&
+                    !collider.AddsShapesAlone()) {
+                    placement.isOnCallingThread = true;
+                    continue;
+                }
+                try {
+                    placement = Prepare(collider);
+                } catch (...) {
+                    // What failed is done again on the calling thread, which reports it.
+                    collider._isFootprintStale = true;
+                    placement = {.collider = &collider, .isOnCallingThread = true};
+                }
+            }
+        }
+    };
+    workers.Run(prepare);
 }
 
 void Physics::Place(Collider& collider) {
@@ -91,6 +149,34 @@ void Physics::Place(Collider& collider) {
     } else {
         _trees[tree].Move(collider._proxy, bounds);
         _trees[tree].PayloadOf(collider._proxy) = entry;
+    }
+}
+
+Physics::Placement Physics::Prepare(Collider& collider) const {
+    Placement placement{.collider = &collider, .proxy = collider._proxy, .tree = collider._tree};
+    if (!collider.IsActiveAndEnabled() || !collider.IsReported() || !collider.HasShapes()) return placement;
+    placement.isFound = true;
+    placement.newTree = TreeFor(collider);
+    placement.entry = {&collider, collider.Bounds(), LayerOf(collider), collider._creationOrder};
+    return placement;
+}
+
+void Physics::Apply(const Placement& placement) {
+    Collider& collider = *placement.collider;
+    if (!placement.isFound) return Remove(collider);
+    const int tree = placement.newTree;
+    int proxy = placement.proxy;
+    if (placement.tree != tree && proxy != Collider::NO_PROXY) {
+        _trees[placement.tree].Remove(proxy);
+        collider._proxy = proxy = Collider::NO_PROXY;
+    }
+    const Entry& entry = placement.entry;
+    if (proxy == Collider::NO_PROXY) {
+        collider._proxy = _trees[tree].Insert(entry.bounds, entry);
+        collider._tree = tree;
+    } else {
+        _trees[tree].Move(proxy, entry.bounds);
+        _trees[tree].PayloadOf(proxy) = entry;
     }
 }
 

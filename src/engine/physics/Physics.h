@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,6 +29,9 @@ public:
     static constexpr int IGNORED_LAYER = 2;
     static constexpr Layers ALL_LAYERS = ~Layers{0};
     static constexpr Layers DEFAULT_LAYERS = ALL_LAYERS & ~(Layers{1} << IGNORED_LAYER);
+    /// A refresh of fewer colliders than this places them all on the calling thread: waking the engine's workers would
+    /// cost more than it saves.
+    static constexpr std::size_t LEAST_SHARED_REFRESH = 1024;
 
     explicit Physics(Layers apartLayers = 0);
     ~Physics();
@@ -37,6 +41,11 @@ public:
     static int FindInBox(const Box& box, Hits hits, Layers layers = DEFAULT_LAYERS);
     /// What overlaps any of the body's colliders, other than those themselves.
     static int FindTouching(const Body& body, Hits hits, Layers layers = DEFAULT_LAYERS);
+
+    /// Refreshes of at least that many colliders, and trees built anew from at least that many, are shared with the
+    /// engine's workers, with the same outcome as on one thread; `SIZE_MAX` keeps everything on the calling thread.
+    void ShareRefreshes(std::size_t leastColliders = LEAST_SHARED_REFRESH,
+                        std::size_t leastLeaves = BoxTree<int>::LEAST_SHARED_BUILD);
 
 private:
     friend class Collider;
@@ -54,6 +63,21 @@ private:
         std::uint64_t creationOrder = 0;
     };
 
+    /// What placing a collider reads of it, which the workers read for the calling thread in a crowded refresh.
+    struct Placement {
+        /// Null for one that is gone.
+        Collider* collider = nullptr;
+        /// Whether its shapes are left to the calling thread.
+        bool isOnCallingThread = false;
+        /// Whether it is to be in a tree at all.
+        bool isFound = false;
+        int proxy = Collider::NO_PROXY;
+        /// The tree that holds its proxy, and the one that it belongs in.
+        int tree = 0;
+        int newTree = 0;
+        Entry entry;
+    };
+
     struct Found {
         std::uint64_t creationOrder = 0;
         Collider* collider = nullptr;
@@ -69,6 +93,12 @@ private:
     /// Brings up to date the trees in which those layers are found.
     void Refresh(Layers layers);
     void Place(Collider& collider);
+    /// `Place` in two halves. The first reads what placing it needs, working out its shapes in the world if need be,
+    /// which touches nothing but the collider itself unless it `AddsShapesAlone` no longer.
+    Placement Prepare(Collider& collider) const;
+    void Apply(const Placement& placement);
+    /// Has the workers prepare those for the tree, in `_placements`.
+    void PrepareShared(WorkerThreads& workers, std::span<const Ref<Collider>> colliders, int tree);
 
     int FindInArea(Hits hits, Layers layers);
     void Collect(const Footprint& area, Layers layers);
@@ -78,10 +108,13 @@ private:
     std::array<BoxTree<Entry>, TREES> _trees;
     std::array<std::vector<Ref<Collider>>, TREES> _awaitingRefresh;
     std::uint64_t _collidersCreated = 0;
+    std::size_t _leastSharedRefresh = LEAST_SHARED_REFRESH;
+    std::size_t _leastSharedBuild = BoxTree<int>::LEAST_SHARED_BUILD;
 
     // Kept between queries so that they allocate nothing.
     Footprint _area;
     std::vector<Found> _found;
+    std::vector<Placement> _placements;
 };
 
 }  // namespace velmora::inline engine

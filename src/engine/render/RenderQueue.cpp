@@ -33,9 +33,9 @@ RenderQueue::RenderQueue()
 RenderQueue::~RenderQueue() = default;
 
 void RenderQueue::SetThreads(int most, std::uint32_t leastSharedWork) {
+    if (std::max(1, most) != _mostThreads) _hasWorkers = false;
     _mostThreads = std::max(1, most);
     _leastSharedWork = leastSharedWork;
-    if (_workers && _workers->Count() != _mostThreads - 1) _workers.reset();
 }
 
 void RenderQueue::Add(Renderer& renderer) {
@@ -70,7 +70,8 @@ void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerM
         lead.call(lead.context, list);
         DrawPiece(list, _pieces[0], visible, layerMask, nullptr);
     } else {
-        if (!_workers) _workers = std::make_unique<WorkerThreads>(_mostThreads - 1);
+        _hasWorkers = true;
+        WorkerThreads& workers = Workers();
         const std::span<Piece> pieces = std::span(_pieces).first(count);
         for (Piece& piece : pieces) piece.segment.BeginSegment(start);
         // Every thread takes the next piece that nobody has, so that one that waits for memory or for a core, or
@@ -101,7 +102,7 @@ void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerM
                 }
             }
         };
-        _workers->Run(record);
+        workers.Run(record);
         if (leadError) {
             for (Piece& piece : pieces) piece.errors.clear();
             std::rethrow_exception(leadError);
@@ -113,13 +114,17 @@ void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerM
             for (std::size_t index; (index = nextCopied.fetch_add(1, std::memory_order_relaxed)) < joined.size();)
                 list.CopySegment(joined[index].segment, joined[index].joint);
         };
-        if (!joined.empty()) _workers->Run(copy);
+        if (!joined.empty()) workers.Run(copy);
         for (Piece& piece : joined) {
             for (const std::exception_ptr& error : piece.errors) Guarded([&] { std::rethrow_exception(error); });
             piece.errors.clear();
         }
     }
     list.SetTint(Colour::WHITE);
+}
+
+WorkerThreads& RenderQueue::Workers() const {
+    return EngineWorkers::Get().Threads(_mostThreads - 1);
 }
 
 int RenderQueue::PlanPieces() {
@@ -176,7 +181,8 @@ void RenderQueue::PrefetchAfter(const Entry& entry) const {
 void RenderQueue::Refresh() {
     // A crowded view has the threads look at a share of the renderers each, in their order in the queue.
     const int threads =
-        _workers ? static_cast<int>(std::min<std::size_t>(_mostThreads, _entries.size() / LEAST_SHARE_REFRESHED)) : 1;
+        _hasWorkers ? static_cast<int>(std::min<std::size_t>(_mostThreads, _entries.size() / LEAST_SHARE_REFRESHED))
+                    : 1;
     _shares.resize(std::max(threads, 1));
     std::atomic<std::size_t> next = 0;
     auto refresh = [&](int) {
@@ -184,7 +190,7 @@ void RenderQueue::Refresh() {
         for (std::size_t share; (share = next.fetch_add(1, std::memory_order_relaxed)) < _shares.size();)
             _shares[share] = RefreshShare(size * share / _shares.size(), size * (share + 1) / _shares.size());
     };
-    threads > 1 ? _workers->Run(refresh) : refresh(0);
+    threads > 1 ? Workers().Run(refresh) : refresh(0);
     bool hasDeparted = false;
     _totalWork = 0;
     for (const Share& share : _shares) {

@@ -90,6 +90,7 @@ private:
     };
 
     void DrawLed(DrawList& list, const DrawList& start, unsigned layerMask, LeadCall lead);
+    WorkerThreads& Workers() const;
     void PrefetchAfter(const Entry& entry) const;
     void Refresh();
     Share RefreshShare(std::size_t begin, std::size_t end);
@@ -109,7 +110,8 @@ private:
     std::vector<Share> _shares;
     int _mostThreads = MOST_THREADS;
     std::uint32_t _leastSharedWork = LEAST_SHARED_WORK;
-    std::unique_ptr<WorkerThreads> _workers;
+    /// Whether a view has been worth the engine's workers since the number of threads was set.
+    bool _hasWorkers = false;
 };
 
 }  // namespace velmora::inline engine

@@ -1,6 +1,7 @@
 #include <map>
 #include <random>
 
+#include "engine/base/WorkerThreads.h"
 #include "engine/physics/BoxTree.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +96,53 @@ TEST_F(BoxTreeTest, FindsTheSameWhetherLeavesMoveOneByOneOrAllAtOnce) {
         _tree.Finish();
         EXPECT_EQ(_tree.LeafCount(), static_cast<int>(_boxes.size()));
         ExpectFindsWhatOverlaps(20);
+    }
+}
+
+/// The leaves and payloads that a query meets, in the order in which it meets them.
+std::vector<std::pair<int, int>> Visits(const BoxTree<int>& tree, const Box& area) {
+    std::vector<std::pair<int, int>> visits;
+    tree.Query(area, [&](int leaf, const int& payload) { visits.emplace_back(leaf, payload); });
+    return visits;
+}
+
+TEST_F(BoxTreeTest, BuildsTheSameTreeOnSeveralThreadsAsOnOne) {
+    WorkerThreads workers(3);
+    for (const int count : {1, 2, 3, 9, 400}) {
+        SCOPED_TRACE(count);
+        BoxTree<int> alone;
+        BoxTree<int> shared;
+        std::vector<std::pair<int, Box>> leaves;
+        for (int index = 0; index < count; ++index) {
+            // Some share their centre, which the build tells apart by number.
+            const Box box = index % 5 == 0 ? Box{{0, 0}, {1, 1}} : RandomBox(50, 4);
+            leaves.emplace_back(alone.Insert(box, index), box);
+            ASSERT_EQ(shared.Insert(box, index), leaves.back().first);
+        }
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(round);
+            // Moving everything builds anew, and moving a few puts them back one by one where the build left room.
+            const bool isBulk = round % 2 == 0;
+            if (isBulk) {
+                alone.Defer();
+                shared.Defer();
+            }
+            const Vec2 step(0.7f * std::cos(0.3f * round), 0.7f * std::sin(0.3f * round));
+            for (auto& [leaf, box] : leaves) {
+                if (!isBulk && leaf % 7 != round % 7) continue;
+                box = isBulk ? Box{box.min + step, box.max + step} : RandomBox(50, 4);
+                alone.Move(leaf, box);
+                shared.Move(leaf, box);
+            }
+            alone.Finish();
+            shared.Finish(&workers, 0);
+            EXPECT_EQ(shared.Depth(), alone.Depth());
+            EXPECT_EQ(Visits(shared, Box::Around({}, Vec2(1e6f))), Visits(alone, Box::Around({}, Vec2(1e6f))));
+            for (int query = 0; query < 30; ++query) {
+                const Box area = RandomBox(60, 15);
+                EXPECT_EQ(Visits(shared, area), Visits(alone, area));
+            }
+        }
     }
 }
 

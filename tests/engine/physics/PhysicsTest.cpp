@@ -244,6 +244,67 @@ TEST_F(PhysicsWithALayerApart, FindsWhatMovesOrChangesLayerInEitherTree) {
     EXPECT_THAT(At({5, 0}, APART_ONLY), IsEmpty());
 }
 
+TEST_F(PhysicsWithALayerApart, ACrowdedRefreshFindsTheSameOnSeveralThreadsAsOnOne) {
+    const char* const shapes[] = {
+        R"({"BoxCollider": {"size": [1.5, 1]}})",      R"({"rotation": 30, "BoxCollider": {"offset": [0.2, 0]}})",
+        R"({"scale": [2, 1], "CapsuleCollider": {}})", R"({"PolygonCollider": {"paths": [[[0,0],[2,0],[1,2]]]}})",
+        R"({"CompositeCollider": {}, "children": [
+            {"position": [1, 0], "PolygonCollider": {"merged": true, "paths": [[[0,0],[1,0],[1,1],[0,1]]]}},
+            {"position": [-1, 0.5], "PolygonCollider": {"merged": true, "paths": [[[0,0],[1,0],[0,1]]]}}]})",
+    };
+    // Everything moves in every other round, which builds the trees anew, and a few things in the others.
+    const auto findAll = [&](std::size_t leastShared) {
+        Physics::Get().ShareRefreshes(leastShared, leastShared);
+        std::vector<SceneObject*> things;
+        for (int index = 0; index < 300; ++index) {
+            SceneObject* const thing = Make(shapes[index % std::size(shapes)]);
+            thing->SetName(std::to_string(index));
+            thing->SetPosition(Vec2(static_cast<float>(index % 20), 1.3f * static_cast<float>(index / 20)));
+            if (index % 7 == 0) thing->SetLayer(APART);
+            things.push_back(thing);
+        }
+        std::vector<Names> found;
+        std::array<Ref<Collider>, 8> hits;
+        for (int round = 0; round < 8; ++round) {
+            const Vec2 step(0.7f * std::cos(0.4f * round), 0.7f * std::sin(0.4f * round));
+            if (round == 2) {
+                // Those that are gone by the next refresh, as well as some that are only marked.
+                const auto destroy = [&](int first, int every) {
+                    for (int index = first; index < std::ssize(things); index += every) things[index]->Destroy();
+                    std::erase_if(things, [](const SceneObject* thing) { return thing->IsDestroyed(); });
+                };
+                destroy(3, 19);
+                Step();
+                destroy(5, 23);
+            }
+            for (int index = 0; index < std::ssize(things); ++index) {
+                SceneObject* const thing = things[index];
+                if (round % 2 == 0 || index % 10 == round) thing->SetPosition(Vec2(thing->Position()) + step);
+                if (round == 3 && index % 11 == 0) thing->SetActive(false);
+                if (round == 5 && index % 11 == 0) thing->SetActive(true);
+                if (round == 4 && index % 13 == 0) thing->SetLayer(thing->Layer() == APART ? 0 : APART);
+                if (round == 6 && index % 17 == 0) thing->GetComponent<Collider>()->SetEnabled(false);
+            }
+            for (const Physics::Layers layers : {Physics::DEFAULT_LAYERS, APART_ONLY, Physics::Layers{1}}) {
+                for (float y = -2; y < 30; y += 1.7f) {
+                    for (float x = -2; x < 24; x += 1.9f) {
+                        Names names;
+                        const int count = Physics::FindInCircle({x, y}, 0.4f, hits, layers);
+                        for (int hit = 0; hit < count; ++hit) names.push_back(hits[hit]->Object().Name());
+                        found.push_back(std::move(names));
+                    }
+                }
+            }
+        }
+        for (SceneObject* const thing : things) thing->Destroy();
+        Step();
+        return found;
+    };
+    const std::vector<Names> alone = findAll(SIZE_MAX);
+    EXPECT_EQ(findAll(0), alone);
+    EXPECT_EQ(findAll(100), alone);
+}
+
 TEST(Outline, KeepsItsEndsAndWhatStraysBeyondTheTolerance) {
     const std::vector<Vec2> points{{0, 0}, {1, 0.03}, {2, 0}, {2, 2}, {0, 0}};
     EXPECT_THAT(SimplifyOutline(points, 0.05f), ElementsAre(points[0], points[2], points[3], points[4]));
