@@ -5,14 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMORA_PLAIN_BLOCKS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VELMORA_PLAIN_BLOCKS 1
-#endif
+#include "engine/base/PlainBlocks.h"
 
 namespace velmora::inline engine::SmallBlocks {
 

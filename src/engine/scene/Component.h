@@ -13,7 +13,7 @@ namespace velmora::inline engine {
 
 /// One piece of an object's behaviour. Override the callbacks that it needs, and list what content may set in a
 /// `static void Describe(Fields<T>&)`.
-class Component : public Tracked {
+class Component : public Tracked, public InChunks {
 public:
     SceneObject& Object() const { return *_object; }
     ComponentType& Type() const { return *_type; }

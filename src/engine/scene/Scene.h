@@ -73,7 +73,7 @@ private:
     void Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components,
                  std::vector<Component*>& belowObject, bool grafted);
 
-    std::vector<std::unique_ptr<SceneObject>> _roots;
+    SceneObject::Objects _roots;
     std::vector<Ref<Component>> _unstarted;
     std::array<std::vector<Ref<Component>>, static_cast<int>(EFrequentCallback::COUNT)> _listeners;
     std::vector<Ref<SceneObject>> _markedObjects;

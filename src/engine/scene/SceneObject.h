@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Chunks.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/ComponentType.h"
@@ -22,8 +23,9 @@ enum class ESearch { ActiveOnly, IncludeInactive };
 /// of equal order, the smaller depth is drawn in front.
 ///
 /// Pointers that it hands out are good until the end of the frame. Keep a `Ref` for longer. Its templates need the
-/// whole of `Component` and are defined in Component.h.
-class SceneObject final : public Tracked {
+/// whole of `Component` and are defined in Component.h. It, its components and their lists live in `Chunks`, in the
+/// order in which they are made.
+class SceneObject final : public Tracked, public InChunks {
 public:
     /// Use `Scene::CreateObject` or `Instantiate`.
     explicit SceneObject(std::string name);
@@ -117,7 +119,7 @@ private:
     friend class Scene;
     friend class Template;
 
-    using Objects = std::vector<std::unique_ptr<SceneObject>>;
+    using Objects = std::vector<std::unique_ptr<SceneObject>, ChunkAllocator<std::unique_ptr<SceneObject>>>;
 
     /// A component with its class beside it, so that a search by class reads only the list.
     struct Attached {
@@ -161,7 +163,7 @@ private:
     std::string _name;
     SceneObject* _parent = nullptr;
     Objects _children;
-    std::vector<Attached> _components;
+    std::vector<Attached, ChunkAllocator<Attached>> _components;
 
     Affine _toWorld;
     float _worldDepth = 0;

@@ -77,6 +77,7 @@ std::unique_ptr<SceneObject> Template::MakeObjects(const ObjectPlan& plan) {
     object->_localRotation = plan.rotation;
     object->_localScale = plan.scale;
     object->_components.reserve(plan.components.size());
+    object->_children.reserve(plan.children.size());
     for (const ComponentPlan& component : plan.components) object->AttachComponent(*component.type);
     for (const ObjectPlan& child : plan.children) object->AttachChild(MakeObjects(child));
     return object;

@@ -1,25 +1,30 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Chunks.h"
 #include "engine/base/SmallBlocks.h"
 
 namespace velmora {
 namespace {
 
-TEST(SmallBlocks, OfEverySizeAreAlignedDistinctAndKeepWhatIsWrittenIntoThem) {
-    struct Taken {
-        unsigned char* block;
-        std::size_t size;
-    };
+struct Taken {
+    unsigned char* block;
+    std::size_t size;
+};
+
+/// Takes blocks of sizes from 1 to a little over the largest that is kept, a step apart, for the rounds given, and
+/// checks that they are aligned, do not overlap and keep what is written into them until they are given back.
+template <void* (*Take)(std::size_t), void (*Give)(void*, std::size_t) noexcept>
+void ExpectAlignedDistinctAndKept(std::size_t largest, std::size_t step, int rounds) {
     std::vector<Taken> taken;
-    // More than one piece of each size.
-    for (int round = 0; round < 300; ++round) {
-        for (std::size_t size = 1; size <= SmallBlocks::LARGEST + 64; size += 7) {
-            auto* block = static_cast<unsigned char*>(SmallBlocks::Take(size));
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t size = 1; size <= largest + 64; size += step) {
+            auto* block = static_cast<unsigned char*>(Take(size));
             ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
             std::memset(block, static_cast<int>(taken.size() % 251), size);
             taken.push_back({block, size});
@@ -33,8 +38,18 @@ TEST(SmallBlocks, OfEverySizeAreAlignedDistinctAndKeepWhatIsWrittenIntoThem) {
     for (std::size_t index = 0; index < taken.size(); ++index) {
         const auto& [block, size] = taken[index];
         ASSERT_TRUE(std::all_of(block, block + size, [&](unsigned char byte) { return byte == index % 251; }));
-        SmallBlocks::Give(block, size);
+        Give(block, size);
     }
+}
+
+TEST(SmallBlocks, OfEverySizeAreAlignedDistinctAndKeepWhatIsWrittenIntoThem) {
+    // More than one piece of each size.
+    ExpectAlignedDistinctAndKept<SmallBlocks::Take, SmallBlocks::Give>(SmallBlocks::LARGEST, 7, 300);
+}
+
+TEST(Chunks, BlocksOfEverySizeAreAlignedDistinctAndKeepWhatIsWrittenIntoThem) {
+    // Many chunks' worth.
+    ExpectAlignedDistinctAndKept<Chunks::Take, Chunks::Give>(Chunks::LARGEST, 61, 40);
 }
 
 #if !defined(__has_feature) || !__has_feature(address_sanitizer)
@@ -49,6 +64,55 @@ TEST(SmallBlocks, GivenBackAreTakenAgainForTheirSizeEvenFromAnotherThread) {
     EXPECT_EQ(SmallBlocks::Take(112), moved);
     SmallBlocks::Give(moved, 112);
     SmallBlocks::Give(first, 33);
+}
+
+std::uintptr_t ChunkOf(const void* block) {
+    return reinterpret_cast<std::uintptr_t>(block) & ~(std::uintptr_t{Chunks::SIZE} - 1);
+}
+
+TEST(Chunks, AreCutInTheOrderAskedAndStartOverWhenTheOneBeingCutIsEmpty) {
+    auto* first = static_cast<unsigned char*>(Chunks::Take(100));
+    auto* second = static_cast<unsigned char*>(Chunks::Take(24));
+    const bool together = ChunkOf(first) == ChunkOf(second);
+    if (together) EXPECT_EQ(second, first + 112);
+    Chunks::Give(first, 100);
+    Chunks::Give(second, 24);
+    // Nothing of the chunk is out, so it is cut again from its front.
+    auto* again = static_cast<unsigned char*>(Chunks::Take(24));
+    EXPECT_EQ(ChunkOf(again), ChunkOf(second));
+    EXPECT_LT(again, second);
+    if (together) EXPECT_LE(again, first);
+    Chunks::Give(again, 24);
+}
+
+TEST(Chunks, AChunkLeftEmptyWaitsForTheNextEvenWhenItsBlocksGoOnAnotherThread) {
+    // Fill chunks with blocks of 1 KiB, on a thread of their own, so that all but the last are left behind.
+    std::vector<void*> blocks;
+    std::thread([&] {
+        for (int count = 0; count < 200; ++count) blocks.push_back(Chunks::Take(1024));
+    }).join();
+    std::vector<std::uintptr_t> chunks;
+    for (void* block : blocks) chunks.push_back(ChunkOf(block));
+    std::ranges::sort(chunks);
+    chunks.erase(std::ranges::unique(chunks).begin(), chunks.end());
+    ASSERT_GE(chunks.size(), 3u);
+    for (std::uintptr_t chunk : chunks) EXPECT_EQ(chunk % Chunks::SIZE, 0u);
+
+    const std::size_t waitingBefore = Chunks::WaitingCount();
+    // One block out holds its chunk.
+    for (std::size_t index = 1; index < blocks.size(); ++index) Chunks::Give(blocks[index], 1024);
+    EXPECT_EQ(Chunks::WaitingCount(), waitingBefore + chunks.size() - 1);
+    Chunks::Give(blocks[0], 1024);
+    EXPECT_EQ(Chunks::WaitingCount(), waitingBefore + chunks.size());
+
+    // They are cut from again rather than more asked for: the next chunks taken are among them.
+    std::vector<void*> next;
+    std::thread([&] {
+        for (int count = 0; count < 200; ++count) next.push_back(Chunks::Take(1024));
+    }).join();
+    EXPECT_TRUE(std::ranges::binary_search(chunks, ChunkOf(next.front())));
+    for (void* block : next) Chunks::Give(block, 1024);
+    EXPECT_EQ(Chunks::WaitingCount(), waitingBefore + chunks.size());
 }
 #endif
 

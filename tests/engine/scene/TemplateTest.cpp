@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/base/Chunks.h"
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -104,6 +105,34 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndFieldAndLeavesNothingBehind) {
     }
     EXPECT_THAT(Scene::Roots(), testing::IsEmpty());
 }
+
+#if !defined(__has_feature) || !__has_feature(address_sanitizer)
+TEST_F(TemplateTest, AnObjectItsComponentsAndChildrenLieSideBySideInTheOrderMade) {
+    // Holes of many sizes, which the system's allocator would hand out first, last freed first.
+    std::vector<std::unique_ptr<char[]>> holes;
+    for (std::size_t size = 16; size <= 1024; size += 16) {
+        for (int count = 0; count < 8; ++count) holes.push_back(std::make_unique<char[]>(size));
+    }
+    holes.clear();
+
+    SceneObject* basket = stage->Make(R"({"include": "pets/basket"})");
+    SceneObject* kitten = basket->Find("Kitten");
+    const void* made[] = {basket, basket->GetComponent<Pet>(), basket->Find("Blanket"), kitten,
+                          kitten->GetComponent<Cat>()};
+    int newChunks = 0;
+    for (std::size_t index = 1; index < std::size(made); ++index) {
+        const auto before = reinterpret_cast<std::uintptr_t>(made[index - 1]);
+        const auto after = reinterpret_cast<std::uintptr_t>(made[index]);
+        if (before / Chunks::SIZE != after / Chunks::SIZE) {
+            ++newChunks;
+            continue;
+        }
+        EXPECT_GT(after, before) << index;
+        EXPECT_LT(after - before, 1024u) << index;
+    }
+    EXPECT_LE(newChunks, 1);
+}
+#endif
 
 TEST_F(TemplateTest, OneKeyGivesOneAssetAndNoKeyReachesOutsideTheIndex) {
     const auto recipes = Assets::Find<Recipe>("Recipes");
