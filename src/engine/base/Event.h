@@ -51,8 +51,8 @@ public:
     };
     static_assert(std::is_trivially_copyable_v<Listener> && sizeof(Listener) == 64);
 
-    /// Whether a handler is held in its listener: one that is copied as bytes and not changed by its call, so that a
-    /// copy of it is as good as the one that runs.
+    /// Whether a handler may be held in its listener: one that is copied as bytes. The event holds it there only if its
+    /// call cannot change it, so that a copy of it is as good as the one that runs.
     template <class Handler>
     static constexpr bool HOLDS = sizeof(Handler) <= Listener::ROOM && alignof(Handler) <= alignof(Listener) &&
                                   std::is_trivially_copyable_v<Handler>;
@@ -247,9 +247,15 @@ private:
         delete BoxOf<Handler>(listener);
     }
 
+    /// A handler whose call may change it, such as a mutable lambda, is held apart: a listener that is copied to a
+    /// larger block while it runs would leave the change behind in the old one.
+    template <class Handler>
+    static constexpr bool IS_HELD = Listeners::HOLDS<Handler> && (std::is_invocable_v<const Handler&, Args...> ||
+                                                                  std::is_invocable_v<const Handler&>);
+
     template <class Handler>
     void Hold(Identity owner, Handler handler) {
-        if constexpr (Listeners::HOLDS<Handler>) {
+        if constexpr (IS_HELD<Handler>) {
             Listener& listener = Listeners::Append(_listeners);
             new (listener.data) Handler(std::move(handler));
             Fill(listener, owner, &CallHeld<Handler>);

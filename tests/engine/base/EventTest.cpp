@@ -206,6 +206,20 @@ void RaiseEachCase(const Held& held) {
     }
 }
 
+TEST(Event, AHandlerThatChangesItselfKeepsTheChangeWhenTheListMovesDuringItsCall) {
+    Event<char> event;
+    Listener owner, added;
+    int calls = 0;
+    event.Subscribe(&owner, [&event, &added, &calls, count = 0]() mutable {
+        if (count == 0) AddMany(event, added);
+        calls = ++count;
+    });
+    event.Raise('a');
+    event.Raise('b');
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(added.heard, std::string(20, 'b'));
+}
+
 TEST(Event, AHandlerHeldInTheListMayChangeOrDestroyItsEvent) {
     RaiseEachCase(std::array<char, 8>{'*'});
 }
