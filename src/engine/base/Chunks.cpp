@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <mutex>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "engine/base/PlainBlocks.h"
 
 namespace velmora::inline engine::Chunks {
@@ -27,8 +31,9 @@ std::size_t WaitingCount() {
 namespace {
 
 constexpr std::size_t STEP = alignof(std::max_align_t);
-/// Chunks are asked of the system this many at a time.
-constexpr std::size_t PER_SLAB = 16;
+/// Chunks are asked of the system this many at a time, in a slab of the size of a large page.
+constexpr std::size_t PER_SLAB = 32;
+constexpr std::size_t SLAB = SIZE * PER_SLAB;
 
 /// The start of every chunk.
 struct Header {
@@ -71,7 +76,13 @@ Header* Acquire() {
     const std::scoped_lock lock(pool.guard);
     if (!pool.first) {
         // Kept for ever, like the chunks cut from it.
-        auto* const slab = static_cast<std::byte*>(::operator new(SIZE * PER_SLAB, std::align_val_t{SIZE}));
+        auto* const slab = static_cast<std::byte*>(::operator new(SLAB, std::align_val_t{SLAB}));
+#if defined(__linux__)
+        // A frame that walks the objects of a large map reads from thousands of small pages, and looking each up
+        // costs more than reading it; a slab on one large page is looked up once. Only advice: refused, it is
+        // served in small pages.
+        madvise(slab, SLAB, MADV_HUGEPAGE);
+#endif
         for (std::size_t index = PER_SLAB; index-- > 0;) {
             auto* const chunk = reinterpret_cast<Header*>(slab + index * SIZE);
             chunk->next = pool.first;

@@ -10,9 +10,10 @@ namespace velmora::inline engine {
 /// from chunks of `SIZE` bytes, aligned to their size, by moving a pointer on; each chunk counts its live blocks, and
 /// giving one back only lowers that count. A chunk whose count falls to zero once it is no longer cut from waits for
 /// the next one asked for, and the one being cut starts over whenever it is empty, so a map that goes leaves whole
-/// chunks for the next. The chunks stay with the process. Each thread cuts chunks of its own, and a block may be
-/// given back on any thread. Under the address sanitizer each block is a plain allocation of its own, so that it
-/// still watches every one.
+/// chunks for the next. The chunks stay with the process, asked of the system in slabs of a large page each, which
+/// the system is asked to back with one. Each thread cuts chunks of its own, and a block may be given back on any
+/// thread. Under the address sanitizer each block is a plain allocation of its own, so that it still watches every
+/// one.
 namespace Chunks {
 
 inline constexpr std::size_t SIZE = 64 * 1024;

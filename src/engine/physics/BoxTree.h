@@ -19,9 +19,11 @@ namespace velmora::inline engine {
 ///
 /// When most of the leaves move at once, building the tree anew from all of them is cheaper than taking each out and
 /// putting it back: between `Defer` and `Finish`, leaves are only given their new boxes, and `Finish` builds the tree
-/// again by halving the leaves along the longer side of their centres. `Finish` also builds it anew once half as many
-/// leaves have been put in one by one as there are, or once its depth has grown beyond twice that of a balanced tree,
-/// so that it never strays far from one.
+/// again by halving the leaves along the longer side of their centres. When the same leaves have moved together, as
+/// when everything is dragged, the tree that the last build made still halves them well, and `Finish` only fits its
+/// boxes around them again, unless that leaves its boxes far wider than the build made them. `Finish` also builds it
+/// anew once half as many leaves have been put in one by one as there are, or once its depth has grown beyond twice
+/// that of a balanced tree, so that it never strays far from one.
 template <class Payload>
 class BoxTree {
 public:
@@ -43,6 +45,7 @@ public:
         }
         _leaves[leaf] = {bounds.Grown(Vec2(MARGIN)), NO_PARENT, true, payload};
         ++_leafCount;
+        _isAsBuilt = false;
         if (!_isDeferred) {
             Link(leaf);
             ++_linkedSinceBuild;
@@ -55,6 +58,7 @@ public:
         _leaves[leaf].isUsed = false;
         _freeLeaves.push_back(leaf);
         --_leafCount;
+        _isAsBuilt = false;
     }
 
     /// Places the leaf around those bounds, and leaves the tree as it is while its widened box still holds them
@@ -76,7 +80,8 @@ public:
 
     /// A tree built anew from at least `leastShared` leaves is built on those workers too, the same as on one thread.
     void Finish(WorkerThreads* workers = nullptr, std::size_t leastShared = LEAST_SHARED_BUILD) {
-        if (_isDeferred || 2 * _linkedSinceBuild > _leafCount || Depth() > 2 * BalancedDepth() + 2) {
+        if (_isDeferred ? !(_isAsBuilt && FitsAgain())
+                        : 2 * _linkedSinceBuild > _leafCount || Depth() > 2 * BalancedDepth() + 2) {
             Build(workers, leastShared);
         }
         _isDeferred = false;
@@ -150,6 +155,8 @@ private:
     static int RefOf(int leaf) { return ~leaf; }
     /// Half the perimeter, which is what a box costs a query that passes by.
     static float Cost(const Box& box) { return box.max.x - box.min.x + box.max.y - box.min.y; }
+    /// How much wider than the build made them a tree's boxes may grow by fitting them again before it is built anew.
+    static constexpr float MOST_LOOSENING = 1.25f;
 
     const Box& BoxOf(int ref) const { return IsLeaf(ref) ? _leaves[LeafOf(ref)].box : _nodes[ref].box; }
     int& ParentOf(int ref) { return IsLeaf(ref) ? _leaves[LeafOf(ref)].parent : _nodes[ref].parent; }
@@ -174,6 +181,18 @@ private:
         _nodes[node].height = 1 + std::max(HeightOf(first), HeightOf(second));
     }
 
+    /// Fits every node's box around its children again, which the build numbered after it, and gives whether the
+    /// boxes are still about as tight as the build made them.
+    bool FitsAgain() {
+        float cost = 0;
+        for (auto node = std::ssize(_nodes); node-- > 0;) {
+            const auto [first, second] = _nodes[node].children;
+            _nodes[node].box = BoxOf(first).Including(BoxOf(second));
+            cost += Cost(_nodes[node].box);
+        }
+        return cost <= MOST_LOOSENING * _costWhenBuilt;
+    }
+
     /// Fits the boxes from that node up to the root.
     void Refit(int node) {
         for (; node != NO_PARENT; node = _nodes[node].parent) Fit(node);
@@ -193,6 +212,7 @@ private:
     /// Puts the leaf beside the node where it adds the least to the boxes that a query passes.
     void Link(int leaf) {
         const int ref = RefOf(leaf);
+        _isAsBuilt = false;
         if (_root == EMPTY) {
             _root = ref;
             _leaves[leaf].parent = NO_PARENT;
@@ -227,6 +247,7 @@ private:
 
     void Unlink(int leaf) {
         const int ref = RefOf(leaf);
+        _isAsBuilt = false;
         const int parent = _leaves[leaf].parent;
         if (parent == NO_PARENT) {
             _root = EMPTY;
@@ -261,6 +282,9 @@ private:
         } else {
             _root = BuildBelow(_order, NO_PARENT, 0);
         }
+        _costWhenBuilt = 0;
+        for (const Node& node : _nodes) _costWhenBuilt += Cost(node.box);
+        _isAsBuilt = true;
     }
 
     /// Orders the leaves so that those of the first half lie on the lower side of the longer side of their centres,
@@ -340,6 +364,9 @@ private:
     int _root = EMPTY;
     int _linkedSinceBuild = 0;
     bool _isDeferred = false;
+    /// Whether the nodes are those of the last build, each numbered before its children, with the same leaves below.
+    bool _isAsBuilt = false;
+    float _costWhenBuilt = 0;
 
     // Kept so that building and querying allocate nothing once they have been done at that size.
     std::vector<Sorted> _order;

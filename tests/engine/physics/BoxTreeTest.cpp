@@ -146,6 +146,32 @@ TEST_F(BoxTreeTest, BuildsTheSameTreeOnSeveralThreadsAsOnOne) {
     }
 }
 
+TEST_F(BoxTreeTest, FitsItsBoxesAgainWhenEverythingMovesTogetherAndBuildsAnewWhenTheLeavesScatter) {
+    for (int leaf = 0; leaf < 300; ++leaf) Insert(RandomBox(50, 4));
+    _tree.Finish();
+    const auto everything = Box::Around({}, Vec2(1e6f));
+    // The tree that a build gives for the leaves as they are now.
+    const auto built = [&] {
+        BoxTree<int> fresh;
+        for (const auto& [leaf, box] : _boxes) EXPECT_EQ(fresh.Insert(box, _payloads[leaf]), leaf);
+        fresh.Defer();
+        fresh.Finish();
+        return Visits(fresh, everything);
+    };
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        _tree.Defer();
+        const bool isScattered = round % 4 == 3;
+        const Vec2 step(3 * std::cos(0.4f * round), 3 * std::sin(0.4f * round));
+        for (auto& [leaf, box] : _boxes)
+            Move(leaf, isScattered ? RandomBox(50, 4) : Box{box.min + step, box.max + step});
+        _tree.Finish();
+        ExpectFindsWhatOverlaps(20);
+        // Leaves put in other places than the build had them are halved as a build would.
+        if (isScattered) EXPECT_EQ(Visits(_tree, everything), built());
+    }
+}
+
 TEST_F(BoxTreeTest, StaysNearlyBalancedWhateverTheOrderOfInsertion) {
     // Along a row, each new leaf lies beyond all the others, which a tree built one leaf at a time handles worst.
     for (int leaf = 0; leaf < 1000; ++leaf) {
