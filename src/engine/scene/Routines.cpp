@@ -129,7 +129,12 @@ void Routines::Begin(RoutineHandle handle) {
 
 template <class IsDue>
 void Routines::ResumeEach(IsDue isDue) {
+    // A load starts thousands of routines, each in memory of its own that the frame has not yet read: asking for
+    // those a few ahead, and for what the next ones wait on, lets the memory answer while this one is looked at.
+    constexpr std::size_t AHEAD = 8;
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
+        if (index + AHEAD < count) __builtin_prefetch(_running[index + AHEAD].get());
+        if (index + AHEAD / 2 < count) __builtin_prefetch(_running[index + AHEAD / 2]->wait);
         detail::RunningRoutine& routine = *_running[index];
         if (!routine.ended && isDue(routine)) routine.ResumeIfOver();
     }

@@ -18,6 +18,29 @@ SceneObject* FindNearestBelow(const SceneObject& root, std::string_view name) {
     return nullptr;
 }
 
+/// Lists of the components that a change of activity reaches, kept for the next change: a switch that reaches a whole
+/// map would otherwise first walk it to count them. A callback may switch something else meanwhile, which takes
+/// another list.
+class AffectedLists {
+public:
+    std::vector<Component*> Take() {
+        if (_spare.empty()) return {};
+        std::vector<Component*> list = std::move(_spare.back());
+        _spare.pop_back();
+        return list;
+    }
+
+    void Give(std::vector<Component*> list) {
+        list.clear();
+        _spare.push_back(std::move(list));
+    }
+
+private:
+    std::vector<std::vector<Component*>> _spare;
+};
+
+thread_local AffectedLists affectedLists;
+
 }  // namespace
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
@@ -48,24 +71,16 @@ void SceneObject::RefreshActivity() {
     const bool active = SharesActivityOfParent() && (!_parent || _parent->_active);
     if (active == _active) return;
 
-    std::vector<Component*> affected;
-    affected.reserve(CountSharingActivity());
+    std::vector<Component*> affected = affectedLists.Take();
     SpreadActivity(active, affected);
     // The callbacks may switch things again, so each step looks at the state as it then is.
     for (Component* component : affected) active ? component->CreateIfDue() : component->StopAllRoutines();
     for (Component* component : affected) component->RefreshRunning();
+    affectedLists.Give(std::move(affected));
 }
 
 bool SceneObject::SharesActivityOfParent() const {
     return _activeSelf && !_dying;
-}
-
-std::size_t SceneObject::CountSharingActivity() const {
-    std::size_t count = _components.size();
-    for (const auto& child : _children) {
-        if (child->SharesActivityOfParent()) count += child->CountSharingActivity();
-    }
-    return count;
 }
 
 void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected) {

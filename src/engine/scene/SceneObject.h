@@ -152,8 +152,6 @@ private:
     void RefreshActivity();
     /// Whether it is active whenever its parent is.
     bool SharesActivityOfParent() const;
-    /// The components that `SpreadActivity` would reach.
-    std::size_t CountSharingActivity() const;
     void SpreadActivity(bool active, std::vector<Component*>& affected);
     void RefreshTransform();
     /// After a component has gone, any of those that follow it may be one that hears of moves.
