@@ -23,8 +23,10 @@ class WorkerThreads;
 /// and an error that one throws on a worker is reported on the calling thread once all have finished, in drawing order.
 class RenderQueue : public Service<RenderQueue> {
 public:
-    /// The calling thread and at most three workers, which leaves the rasteriser most of the cores.
-    static constexpr int MOST_THREADS = 4;
+    /// The calling thread and at most five workers, which leaves a software rasteriser most of the cores of a large
+    /// machine. One fewer than this is what `EngineWorkers` makes at most, so that the two never ask for different
+    /// numbers.
+    static constexpr int MOST_THREADS = 6;
     /// So many pieces for each thread even out what a thread that is held up leaves to the others.
     static constexpr int PIECES_PER_THREAD = 4;
     /// A view is shared out only when it is worth this much work, counted as in `Entry::work` (about 3,000 sprites):
