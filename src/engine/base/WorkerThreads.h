@@ -54,7 +54,8 @@ private:
 /// first asks for them, so that a program that never has one worth them makes none.
 class EngineWorkers : public Service<EngineWorkers> {
 public:
-    /// Beside the calling thread, at most five, which leaves a software rasteriser most of the cores of a large machine.
+    /// Beside the calling thread, at most five, which leaves a software rasteriser most of the cores of a large
+    /// machine.
     static int DefaultCount();
 
     /// That many, made anew when another number is asked for than there are.
