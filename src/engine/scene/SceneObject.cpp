@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include <deque>
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
@@ -19,27 +20,31 @@ SceneObject* FindNearestBelow(const SceneObject& root, std::string_view name) {
 }
 
 /// Lists of the components that a change of activity reaches, kept for the next change: a switch that reaches a whole
-/// map would otherwise first walk it to count them. A callback may switch something else meanwhile, which takes
-/// another list.
-class AffectedLists {
+/// map would otherwise first walk it to count them. A callback may switch something else meanwhile, which borrows the
+/// list of the next depth, so that each list grows to the most that its depth needs once and is then only reused.
+class AffectedList {
 public:
-    std::vector<Component*> Take() {
-        if (_spare.empty()) return {};
-        std::vector<Component*> list = std::move(_spare.back());
-        _spare.pop_back();
-        return list;
+    AffectedList() : _list(Borrow()) {}
+    ~AffectedList() {
+        _list.clear();
+        --_depth;
     }
+    AffectedList(const AffectedList&) = delete;
+    AffectedList& operator=(const AffectedList&) = delete;
 
-    void Give(std::vector<Component*> list) {
-        list.clear();
-        _spare.push_back(std::move(list));
-    }
+    std::vector<Component*>& operator*() { return _list; }
 
 private:
-    std::vector<std::vector<Component*>> _spare;
-};
+    static std::vector<Component*>& Borrow() {
+        // A deque keeps the lists in place while deeper ones are added.
+        if (_depth == _lists.size()) _lists.emplace_back();
+        return _lists[_depth++];
+    }
 
-thread_local AffectedLists affectedLists;
+    static inline thread_local std::deque<std::vector<Component*>> _lists;
+    static inline thread_local std::size_t _depth = 0;
+    std::vector<Component*>& _list;
+};
 
 }  // namespace
 
@@ -71,12 +76,12 @@ void SceneObject::RefreshActivity() {
     const bool active = SharesActivityOfParent() && (!_parent || _parent->_active);
     if (active == _active) return;
 
-    std::vector<Component*> affected = affectedLists.Take();
+    AffectedList borrowed;
+    std::vector<Component*>& affected = *borrowed;
     SpreadActivity(active, affected);
     // The callbacks may switch things again, so each step looks at the state as it then is.
     for (Component* component : affected) active ? component->CreateIfDue() : component->StopAllRoutines();
     for (Component* component : affected) component->RefreshRunning();
-    affectedLists.Give(std::move(affected));
 }
 
 bool SceneObject::SharesActivityOfParent() const {
