@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/base/BlockAllocator.h"
+
 namespace velmora::inline engine {
 
 /// Memory handed out in the order in which it is asked for, for the scene objects and components of a map and their
@@ -42,21 +44,6 @@ struct InChunks {
 
 /// An allocator of blocks in chunks, for the lists that those things hold.
 template <class T>
-struct ChunkAllocator {
-    using value_type = T;
-    static_assert(alignof(T) <= alignof(std::max_align_t));
-
-    ChunkAllocator() = default;
-    template <class U>
-    ChunkAllocator(const ChunkAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(Chunks::Take(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { Chunks::Give(block, count * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const ChunkAllocator<U>&) const noexcept {
-        return true;
-    }
-};
+using ChunkAllocator = BlockAllocator<T, Chunks::Take, Chunks::Give>;
 
 }  // namespace velmora::inline engine

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/base/BlockAllocator.h"
+
 namespace velmora::inline engine {
 
 /// Memory for the small things that every entity of a map makes by the dozen and a load frees by the hundred thousand:
@@ -30,20 +32,6 @@ struct InSmallBlocks {
 
 /// An allocator of small blocks, for the containers and shared pointers of those things.
 template <class T>
-struct SmallBlockAllocator {
-    using value_type = T;
-
-    SmallBlockAllocator() = default;
-    template <class U>
-    SmallBlockAllocator(const SmallBlockAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(SmallBlocks::Take(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { SmallBlocks::Give(block, count * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const SmallBlockAllocator<U>&) const noexcept {
-        return true;
-    }
-};
+using SmallBlockAllocator = BlockAllocator<T, SmallBlocks::Take, SmallBlocks::Give>;
 
 }  // namespace velmora::inline engine
