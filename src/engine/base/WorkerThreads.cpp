@@ -68,8 +68,7 @@ void WorkerThreads::Serve(int index) {
 }
 
 int EngineWorkers::DefaultCount() {
-    constexpr int MOST = 5;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST_WORKERS);
 }
 
 WorkerThreads& EngineWorkers::Threads(int count) {

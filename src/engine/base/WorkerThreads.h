@@ -54,8 +54,10 @@ private:
 /// first asks for them, so that a program that never has one worth them makes none.
 class EngineWorkers : public Service<EngineWorkers> {
 public:
-    /// Beside the calling thread, at most five, which leaves a software rasteriser most of the cores of a large
-    /// machine.
+    /// Beside the calling thread, which leaves a software rasteriser most of the cores of a large machine.
+    static constexpr int MOST_WORKERS = 5;
+
+    /// As many as the machine has cores beside the calling thread's, up to `MOST_WORKERS`.
     static int DefaultCount();
 
     /// That many, made anew when another number is asked for than there are.

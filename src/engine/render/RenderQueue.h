@@ -8,12 +8,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Service.h"
+#include "engine/base/WorkerThreads.h"
 #include "engine/render/DrawList.h"
 
 namespace velmora::inline engine {
 
 class Renderer;
-class WorkerThreads;
 
 /// The enabled renderers, kept in drawing order from one frame to the next.
 ///
@@ -23,10 +23,8 @@ class WorkerThreads;
 /// and an error that one throws on a worker is reported on the calling thread once all have finished, in drawing order.
 class RenderQueue : public Service<RenderQueue> {
 public:
-    /// The calling thread and at most five workers, which leaves a software rasteriser most of the cores of a large
-    /// machine. One fewer than this is what `EngineWorkers` makes at most, so that the two never ask for different
-    /// numbers.
-    static constexpr int MOST_THREADS = 6;
+    /// The calling thread and the engine's workers: asking for as many as they are keeps them from being made anew.
+    static constexpr int MOST_THREADS = EngineWorkers::MOST_WORKERS + 1;
     /// So many pieces for each thread even out what a thread that is held up leaves to the others.
     static constexpr int PIECES_PER_THREAD = 4;
     /// A view is shared out only when it is worth this much work, counted as in `Entry::work` (about 3,000 sprites):
