@@ -5,6 +5,10 @@
 #include <mutex>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "engine/base/PlainBlocks.h"
 
 namespace velmora::inline engine::SmallBlocks {
@@ -27,6 +31,8 @@ constexpr std::size_t STEP = alignof(std::max_align_t);
 constexpr std::size_t SIZES = LARGEST / STEP;
 /// Blocks are cut from pieces of this size, 64 to 2,048 at a time.
 constexpr std::size_t PIECE = 32 * 1024;
+/// Pieces are cut from slabs of the size of a large page.
+constexpr std::size_t SLAB = 2 * 1024 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -36,24 +42,33 @@ std::size_t SizeIndex(std::size_t size) {
     return (size + STEP - 1) / STEP - 1;
 }
 
-/// Every piece ever cut, which are never handed back: a block given back on another thread than the one that took it
-/// joins that thread's lists.
-/// They outlive every static object too, whose subscriptions may be given back at exit.
-void Keep(std::unique_ptr<std::byte[]> piece) {
-    static auto* const guard = new std::mutex;
-    static auto* const pieces = new std::vector<std::unique_ptr<std::byte[]>>;
-    const std::scoped_lock lock(*guard);
-    pieces->push_back(std::move(piece));
-}
-
 /// Each thread has lists of its own, and so no lock.
 thread_local std::array<FreeBlock*, SIZES> freeBlocks{};
+/// What is left of the slab that this thread cuts its pieces from.
+thread_local std::byte* slabLeft = nullptr;
+thread_local std::size_t slabLeftSize = 0;
+
+/// The slabs are never handed back: a block given back on another thread than the one that took it joins that
+/// thread's lists, and they outlive every static object too, whose subscriptions may be given back at exit.
+std::byte* TakePiece() {
+    if (slabLeftSize < PIECE) {
+        slabLeft = static_cast<std::byte*>(::operator new(SLAB, std::align_val_t{SLAB}));
+#if defined(__linux__)
+        // The lists of a large map's events and routines reach over megabytes, and each small page of them that a walk
+        // reads must be looked up. Only advice: refused, the slab is served in small pages.
+        madvise(slabLeft, SLAB, MADV_HUGEPAGE);
+#endif
+        slabLeftSize = SLAB;
+    }
+    std::byte* const piece = slabLeft;
+    slabLeft += PIECE;
+    slabLeftSize -= PIECE;
+    return piece;
+}
 
 FreeBlock* CutPiece(std::size_t index) {
     const std::size_t size = (index + 1) * STEP;
-    auto piece = std::make_unique_for_overwrite<std::byte[]>(PIECE);
-    std::byte* const start = piece.get();
-    Keep(std::move(piece));
+    std::byte* const start = TakePiece();
     FreeBlock* first = nullptr;
     for (std::size_t offset = PIECE / size * size; offset >= size; offset -= size) {
         first = new (start + offset - size) FreeBlock{first};

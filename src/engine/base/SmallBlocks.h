@@ -11,7 +11,8 @@ namespace velmora::inline engine {
 /// event subscriptions and their lists, and routines with their frames. A freed block waits in a list of blocks of its
 /// size for the next thing of that size, so a load takes what the map before it gave back, rather than asking the
 /// system's allocator one by one, which grows slow once that many are freed at once. The blocks stay with the
-/// process. Under the address sanitizer each is a plain allocation of its own, so that it still watches every one.
+/// process, cut from slabs of the size of a large page, which the system is asked to back with one. Under the address
+/// sanitizer each is a plain allocation of its own, so that it still watches every one.
 namespace SmallBlocks {
 
 /// The largest size that is kept in lists. Anything larger is a plain allocation.
