@@ -4,11 +4,8 @@
 #include <cstdint>
 #include <mutex>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "engine/base/PlainBlocks.h"
+#include "engine/base/Slabs.h"
 
 namespace velmora::inline engine::Chunks {
 
@@ -31,9 +28,8 @@ std::size_t WaitingCount() {
 namespace {
 
 constexpr std::size_t STEP = alignof(std::max_align_t);
-/// Chunks are asked of the system this many at a time, in a slab of the size of a large page.
-constexpr std::size_t PER_SLAB = 32;
-constexpr std::size_t SLAB = SIZE * PER_SLAB;
+/// Chunks are asked of the system a slab at a time.
+constexpr std::size_t PER_SLAB = Slabs::SIZE / SIZE;
 
 /// The start of every chunk.
 struct Header {
@@ -75,14 +71,8 @@ Header* Acquire() {
     Pool& pool = ThePool();
     const std::scoped_lock lock(pool.guard);
     if (!pool.first) {
-        // Kept for ever, like the chunks cut from it.
-        auto* const slab = static_cast<std::byte*>(::operator new(SLAB, std::align_val_t{SLAB}));
-#if defined(__linux__)
-        // A frame that walks the objects of a large map reads from thousands of small pages, and looking each up
-        // costs more than reading it; a slab on one large page is looked up once. Only advice: refused, it is
-        // served in small pages.
-        madvise(slab, SLAB, MADV_HUGEPAGE);
-#endif
+        // A frame that walks the objects of a large map reads from thousands of them, and a slab is looked up once.
+        std::byte* const slab = Slabs::Take();
         for (std::size_t index = PER_SLAB; index-- > 0;) {
             auto* const chunk = reinterpret_cast<Header*>(slab + index * SIZE);
             chunk->next = pool.first;

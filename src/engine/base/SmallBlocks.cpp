@@ -1,15 +1,11 @@
 #include "engine/base/SmallBlocks.h"
 
 #include <array>
-#include <memory>
 #include <mutex>
-#include <vector>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include <new>
 
 #include "engine/base/PlainBlocks.h"
+#include "engine/base/Slabs.h"
 
 namespace velmora::inline engine::SmallBlocks {
 
@@ -31,8 +27,6 @@ constexpr std::size_t STEP = alignof(std::max_align_t);
 constexpr std::size_t SIZES = LARGEST / STEP;
 /// Blocks are cut from pieces of this size, 64 to 2,048 at a time.
 constexpr std::size_t PIECE = 32 * 1024;
-/// Pieces are cut from slabs of the size of a large page.
-constexpr std::size_t SLAB = 2 * 1024 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -44,25 +38,23 @@ std::size_t SizeIndex(std::size_t size) {
 
 /// Each thread has lists of its own, and so no lock.
 thread_local std::array<FreeBlock*, SIZES> freeBlocks{};
-/// What is left of the slab that this thread cuts its pieces from.
-thread_local std::byte* slabLeft = nullptr;
-thread_local std::size_t slabLeftSize = 0;
 
-/// The slabs are never handed back: a block given back on another thread than the one that took it joins that
-/// thread's lists, and they outlive every static object too, whose subscriptions may be given back at exit.
+/// A piece of the slab that every thread cuts its pieces from, which is rarely enough to share a lock. The slabs are
+/// never handed back: a block given back on another thread than the one that took it joins that thread's lists, and
+/// they outlive every static object too, whose subscriptions may be given back at exit.
 std::byte* TakePiece() {
-    if (slabLeftSize < PIECE) {
-        slabLeft = static_cast<std::byte*>(::operator new(SLAB, std::align_val_t{SLAB}));
-#if defined(__linux__)
-        // The lists of a large map's events and routines reach over megabytes, and each small page of them that a walk
-        // reads must be looked up. Only advice: refused, the slab is served in small pages.
-        madvise(slabLeft, SLAB, MADV_HUGEPAGE);
-#endif
-        slabLeftSize = SLAB;
+    static constinit std::mutex guard;
+    static constinit std::byte* left = nullptr;
+    static constinit std::size_t leftSize = 0;
+    const std::scoped_lock lock(guard);
+    if (leftSize < PIECE) {
+        // The lists of a large map's events and routines reach over megabytes.
+        left = Slabs::Take();
+        leftSize = Slabs::SIZE;
     }
-    std::byte* const piece = slabLeft;
-    slabLeft += PIECE;
-    slabLeftSize -= PIECE;
+    std::byte* const piece = left;
+    left += PIECE;
+    leftSize -= PIECE;
     return piece;
 }
 
