@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,32 @@ void ExpectAlignedDistinctAndKept(std::size_t largest, std::size_t step, int rou
 TEST(SmallBlocks, OfEverySizeAreAlignedDistinctAndKeepWhatIsWrittenIntoThem) {
     // More than one piece of each size.
     ExpectAlignedDistinctAndKept<SmallBlocks::Take, SmallBlocks::Give>(SmallBlocks::LARGEST, 7, 300);
+}
+
+TEST(SmallBlocks, TakenOnSeveralThreadsAtOnceNeverShareAByte) {
+    // The threads start together and each cuts piece after piece of the largest size, over several slabs in all.
+    constexpr int THREADS = 8;
+    constexpr int BLOCKS = 5000;
+    std::vector<std::vector<Taken>> taken(THREADS);
+    std::vector<std::thread> threads;
+    std::latch start(THREADS);
+    for (auto& own : taken) {
+        threads.emplace_back([&own, &start] {
+            start.arrive_and_wait();
+            for (int count = 0; count < BLOCKS; ++count) {
+                own.push_back(
+                    {static_cast<unsigned char*>(SmallBlocks::Take(SmallBlocks::LARGEST)), SmallBlocks::LARGEST});
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::vector<Taken> all;
+    for (const auto& own : taken) all.insert(all.end(), own.begin(), own.end());
+    std::ranges::sort(all, {}, &Taken::block);
+    for (std::size_t index = 1; index < all.size(); ++index) {
+        ASSERT_GE(all[index].block, all[index - 1].block + all[index - 1].size);
+    }
+    for (const Taken& each : all) SmallBlocks::Give(each.block, each.size);
 }
 
 TEST(Chunks, BlocksOfEverySizeAreAlignedDistinctAndKeepWhatIsWrittenIntoThem) {
