@@ -71,7 +71,7 @@ Header* Acquire() {
     Pool& pool = ThePool();
     const std::scoped_lock lock(pool.guard);
     if (!pool.first) {
-        // A frame that walks the objects of a large map reads from thousands of them, and a slab is looked up once.
+        // A frame that walks the objects of a large map would otherwise read from thousands of small pages.
         std::byte* const slab = Slabs::Take();
         for (std::size_t index = PER_SLAB; index-- > 0;) {
             auto* const chunk = reinterpret_cast<Header*>(slab + index * SIZE);
