@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/base/Console.h"
+#include "engine/base/Fetch.h"
 #include "engine/base/Ref.h"
 #include "engine/base/SmallBlocks.h"
 
@@ -185,6 +186,10 @@ public:
     }
 
     bool HasListeners() const { return _listeners && !_listeners->IsEmpty(); }
+    /// Asks the memory for the list and its first listeners, for a walk that will raise this event soon.
+    void FetchListeners() const {
+        if (_listeners) FetchLines(_listeners, 4 * CACHE_LINE);
+    }
 
     void Raise(Args... args) const {
         if (!_listeners) return;

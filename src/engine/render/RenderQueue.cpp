@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/base/Fetch.h"
 #include "engine/base/WorkerThreads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -13,7 +14,6 @@ namespace {
 /// When entries are further out of place than this on average, sorting afresh is quicker than moving each.
 constexpr std::ptrdiff_t MOST_STEPS_PER_ENTRY = 8;
 constexpr std::ptrdiff_t PREFETCH_DISTANCE = 12;
-constexpr int CACHE_LINE = 64;
 /// Looking at a renderer takes about as long as adding this many vertices.
 constexpr std::uint32_t LOOKING_WORK = 12;
 /// Fewer renderers than this to a thread are not worth waking it for.
@@ -174,7 +174,9 @@ void RenderQueue::DrawPiece(DrawList& list, const Piece& piece, const Box& visib
 void RenderQueue::PrefetchAfter(const Entry& entry) const {
     if (std::to_address(_entries.end()) - &entry <= PREFETCH_DISTANCE) return;
     for (const void* address : (&entry)[PREFETCH_DISTANCE].addresses) {
-        for (int line = 0; line < 3; ++line) __builtin_prefetch(static_cast<const char*>(address) + line * CACHE_LINE);
+        for (std::size_t line = 0; line < 3; ++line) {
+            __builtin_prefetch(static_cast<const char*>(address) + line * CACHE_LINE);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Chunks.h"
+#include "engine/base/Fetch.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/ComponentType.h"
@@ -114,6 +115,18 @@ public:
     template <class T>
     T* GetComponentAbove() const;
 
+    /// A walk that will move many objects soon asks for each in stages, some objects ahead, so that the memory
+    /// answers many at once: its own lines, then the lists of its components and children that those lines point to,
+    /// then its children's lines. Each stage reads only what the one before asked for.
+    void FetchLines() const { FetchLinesOf(*this); }
+    void FetchLists() const {
+        __builtin_prefetch(_components.data());
+        __builtin_prefetch(_children.data());
+    }
+    void FetchChildren() const {
+        for (const auto& child : _children) child->FetchLines();
+    }
+
 private:
     friend class Component;
     friend class Scene;
@@ -142,11 +155,7 @@ private:
     /// The same for a list of objects of any kind, such as the scene's roots, where a map's entities stand.
     static void FetchAfter(const Objects& objects, std::size_t index) {
         if (index + 2 < objects.size()) __builtin_prefetch(objects[index + 2].get());
-        if (index + 1 < objects.size()) {
-            const SceneObject& next = *objects[index + 1];
-            __builtin_prefetch(next._components.data());
-            __builtin_prefetch(next._children.data());
-        }
+        if (index + 1 < objects.size()) objects[index + 1]->FetchLists();
     }
 
     void RefreshActivity();

@@ -29,6 +29,7 @@ void ArchitectMover::UpdateMove(Vec2 pointer) {
     const auto camera = CameraController::Instance();
     // By index, since a listener to a move may end it.
     for (std::size_t index = 0; index < _movableObjects.size(); ++index) {
+        FetchAhead(index);
         const Moved moved = _movableObjects[index];
         if (!moved.movable) {
             Log::PostLog(ESeverity::Warning,
@@ -38,6 +39,19 @@ void ArchitectMover::UpdateMove(Vec2 pointer) {
         moved.movable->SavedMove(
             ArchitectGrid::SnapIfEnabled(camera->CheckIfPositionIsWithinBounds(pointer - moved.offset)));
     }
+}
+
+void ArchitectMover::FetchAhead(std::size_t index) {
+    const auto movableAt = [](std::size_t ahead) {
+        return ahead < _movableObjects.size() ? _movableObjects[ahead].movable.Get() : nullptr;
+    };
+    if (const MovableSub* movable = movableAt(index + 8)) FetchLinesOf(*movable);
+    if (const MovableSub* movable = movableAt(index + 6)) movable->Object().FetchLines();
+    if (const MovableSub* movable = movableAt(index + 4)) {
+        movable->Object().FetchLists();
+        movable->OnMove.FetchListeners();
+    }
+    if (const MovableSub* movable = movableAt(index + 2)) movable->Object().FetchChildren();
 }
 
 void ArchitectMover::StopMoving(bool invoke) {

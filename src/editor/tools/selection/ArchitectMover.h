@@ -35,6 +35,11 @@ public:
     static inline OnMoveEvent OnMoveEnd;
 
 private:
+    /// Moving a thing reads its component, its object, the lists that hang from that and its children, far apart in a
+    /// map of thousands and each found only through the one before. Asking for them in stages, a few things ahead of
+    /// the move, lets the memory answer many at once.
+    static void FetchAhead(std::size_t index);
+
     struct Moved {
         Ref<MovableSub> movable;
         Vec2 start;
