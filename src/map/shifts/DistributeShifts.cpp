@@ -15,6 +15,9 @@ void DistributeShifts::Forward(void (IListenToShift::*notify)(Modes...), Modes..
     const Ref<InputManager> input = InputManager::Instance();
     if (!input || IsDestroyed()) return;
     const bool isInGameplay = input->IsInGameplay();
+    // Each listener is another component, which a shift over a whole map finds long out of the cache: asking for all
+    // of them first lets the memory answer them together.
+    for (IListenToShift* listener : _shiftListeners) __builtin_prefetch(listener);
     for (IListenToShift* listener : _shiftListeners) {
         if (listener && (isInGameplay || !listener->IsExclusiveToGameplay())) (listener->*notify)(modes...);
     }
