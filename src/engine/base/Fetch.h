@@ -7,12 +7,21 @@ namespace velmora::inline engine {
 
 inline constexpr std::size_t CACHE_LINE = 64;
 
-/// Asks the memory for every line that those bytes touch, for a walk that will read them soon. It reads nothing, so
-/// it may be given anything, and changes nothing but how long the reads wait.
+/// Asks the memory for the line that holds that address, for a walk that will read it soon. Like the others here it
+/// reads nothing, so it may be given any address, null or gone, and changes nothing but how long the reads wait.
+inline void FetchLine(const void* address) {
+    __builtin_prefetch(address);
+}
+/// The same, for a line that will be written.
+inline void FetchLineToWrite(const void* address) {
+    __builtin_prefetch(address, 1);
+}
+
+/// Asks the memory for every line that those bytes touch, for a walk that will read them soon.
 inline void FetchLines(const void* address, std::size_t size) {
     const auto end = reinterpret_cast<std::uintptr_t>(address) + size;
     for (auto line = reinterpret_cast<std::uintptr_t>(address) & ~(CACHE_LINE - 1); line < end; line += CACHE_LINE) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+        FetchLine(reinterpret_cast<const void*>(line));
     }
 }
 

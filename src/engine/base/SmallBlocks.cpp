@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 
+#include "engine/base/Fetch.h"
 #include "engine/base/PlainBlocks.h"
 #include "engine/base/Slabs.h"
 
@@ -79,7 +80,7 @@ void* Take(std::size_t size) {
     list = block->next;
     // A list that the map before gave back runs through memory that has long left the cache: fetching the next block
     // now spares the next taker of this size the wait.
-    if (list) __builtin_prefetch(list, 1);
+    if (list) FetchLineToWrite(list);
     return block;
 }
 

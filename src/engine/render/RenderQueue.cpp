@@ -175,7 +175,7 @@ void RenderQueue::PrefetchAfter(const Entry& entry) const {
     if (std::to_address(_entries.end()) - &entry <= PREFETCH_DISTANCE) return;
     for (const void* address : (&entry)[PREFETCH_DISTANCE].addresses) {
         for (std::size_t line = 0; line < 3; ++line) {
-            __builtin_prefetch(static_cast<const char*>(address) + line * CACHE_LINE);
+            FetchLine(static_cast<const char*>(address) + line * CACHE_LINE);
         }
     }
 }

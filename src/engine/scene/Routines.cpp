@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/Console.h"
+#include "engine/base/Fetch.h"
 #include "engine/base/Time.h"
 
 namespace velmora::inline engine {
@@ -133,8 +134,8 @@ void Routines::ResumeEach(IsDue isDue) {
     // those a few ahead, and for what the next ones wait on, lets the memory answer while this one is looked at.
     constexpr std::size_t AHEAD = 8;
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
-        if (index + AHEAD < count) __builtin_prefetch(_running[index + AHEAD].get());
-        if (index + AHEAD / 2 < count) __builtin_prefetch(_running[index + AHEAD / 2]->wait);
+        if (index + AHEAD < count) FetchLine(_running[index + AHEAD].get());
+        if (index + AHEAD / 2 < count) FetchLine(_running[index + AHEAD / 2]->wait);
         detail::RunningRoutine& routine = *_running[index];
         if (!routine.ended && isDue(routine)) routine.ResumeIfOver();
     }

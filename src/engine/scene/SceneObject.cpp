@@ -54,7 +54,7 @@ SceneObject::~SceneObject() {
     // In the order in which the members would go by themselves, the components from the first and then the children,
     // each asked for while the one before it goes: unloading a map frees thousands that have long left the cache.
     for (std::size_t index = 0; index < _components.size(); ++index) {
-        if (index + 1 < _components.size()) __builtin_prefetch(_components[index + 1].component.get());
+        if (index + 1 < _components.size()) FetchLine(_components[index + 1].component.get());
         _components[index].component.reset();
     }
     for (std::size_t index = 0; index < _children.size(); ++index) {

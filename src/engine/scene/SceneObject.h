@@ -120,8 +120,8 @@ public:
     /// then its children's lines. Each stage reads only what the one before asked for.
     void FetchLines() const { FetchLinesOf(*this); }
     void FetchLists() const {
-        __builtin_prefetch(_components.data());
-        __builtin_prefetch(_children.data());
+        FetchLine(_components.data());
+        FetchLine(_children.data());
     }
     void FetchChildren() const {
         for (const auto& child : _children) child->FetchLines();
@@ -154,7 +154,7 @@ private:
     void FetchChildrenAfter(std::size_t index) const { FetchAfter(_children, index); }
     /// The same for a list of objects of any kind, such as the scene's roots, where a map's entities stand.
     static void FetchAfter(const Objects& objects, std::size_t index) {
-        if (index + 2 < objects.size()) __builtin_prefetch(objects[index + 2].get());
+        if (index + 2 < objects.size()) FetchLine(objects[index + 2].get());
         if (index + 1 < objects.size()) objects[index + 1]->FetchLists();
     }
 

@@ -1,6 +1,7 @@
 #include "map/shifts/DistributeShifts.h"
 
 #include "core/util/RoutineAssistant.h"
+#include "engine/base/Fetch.h"
 #include "input/InputManager.h"
 #include "map/shifts/Shift.h"
 
@@ -17,7 +18,7 @@ void DistributeShifts::Forward(void (IListenToShift::*notify)(Modes...), Modes..
     const bool isInGameplay = input->IsInGameplay();
     // Each listener is another component, which a shift over a whole map finds long out of the cache: asking for all
     // of them first lets the memory answer them together.
-    for (IListenToShift* listener : _shiftListeners) __builtin_prefetch(listener);
+    for (IListenToShift* listener : _shiftListeners) FetchLine(listener);
     for (IListenToShift* listener : _shiftListeners) {
         if (listener && (isInGameplay || !listener->IsExclusiveToGameplay())) (listener->*notify)(modes...);
     }
