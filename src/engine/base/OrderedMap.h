@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/base/Hash.h"
+#include "engine/base/FlatHashMap.h"
 
 namespace velmora::inline engine {
 namespace detail {
@@ -61,10 +61,10 @@ public:
     void Reserve(std::size_t count) {
         if (count <= LONGEST_SEARCHED) return;
         if (!_index) {
-            _index = std::make_unique<HashMap<Key, const_iterator>>();
-            for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->emplace(KeyOf(*entry), entry);
+            _index = std::make_unique<Index>();
+            for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->Insert(KeyOf(*entry), entry);
         }
-        _index->reserve(count);
+        _index->Reserve(count);
     }
 
     bool operator==(const OrderedTable& other) const { return _entries == other._entries; }
@@ -72,19 +72,20 @@ public:
 protected:
     const_iterator Locate(KeyView key) const {
         if (!_index) return std::find_if(begin(), end(), [&](const Entry& entry) { return KeyOf(entry) == key; });
-        const auto found = _index->find(key);
-        return found == _index->end() ? end() : found->second;
+        const const_iterator* found = _index->Find(key);
+        return found ? *found : end();
     }
 
     Entry& Append(Entry entry) {
         const auto added = _entries.insert(end(), std::move(entry));
-        if (_index) _index->emplace(KeyOf(*added), added);
+        if (_index) _index->Insert(KeyOf(*added), added);
         IndexIfLong();
         return *added;
     }
 
 private:
     static constexpr std::size_t LONGEST_SEARCHED = 8;
+    using Index = FlatHashMap<Key, const_iterator>;
 
     static const Key& KeyOf(const Entry& entry) {
         if constexpr (std::is_same_v<Key, Entry>) {
@@ -95,18 +96,18 @@ private:
     }
 
     const_iterator Erase(const_iterator entry) {
-        if (_index) _index->erase(KeyOf(*entry));
+        if (_index) _index->Erase(KeyOf(*entry));
         return _entries.erase(entry);
     }
 
     void IndexIfLong() {
         if (_index || size() <= LONGEST_SEARCHED) return;
-        _index = std::make_unique<HashMap<Key, const_iterator>>();
-        for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->emplace(KeyOf(*entry), entry);
+        _index = std::make_unique<Index>();
+        for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->Insert(KeyOf(*entry), entry);
     }
 
     std::list<Entry, SmallBlockAllocator<Entry>> _entries;
-    std::unique_ptr<HashMap<Key, const_iterator>> _index;
+    std::unique_ptr<Index> _index;
 };
 
 }  // namespace detail

@@ -51,8 +51,8 @@ void Tilemap::OnCreate() {
 }
 
 const TileCell& Tilemap::At(Vec2i cell) const {
-    const auto found = _cells.find(cell);
-    return found == _cells.end() ? EMPTY_CELL : found->second;
+    const TileCell* found = _cells.Find(cell);
+    return found ? *found : EMPTY_CELL;
 }
 
 void Tilemap::Paint(const Patch& patch) {
@@ -73,7 +73,7 @@ void Tilemap::SetTile(Vec2i cell, const AssetRef<RuleTile>& tile, const Colour& 
     if (tile) {
         Put(cell, wanted);
     } else {
-        _cells.erase(cell);
+        _cells.Erase(cell);
     }
     InvalidateAround(cell);
 }
@@ -97,7 +97,7 @@ void Tilemap::InvalidateAround(Vec2i cell) {
 }
 
 void Tilemap::ClearTiles() {
-    _cells.clear();
+    _cells.Clear();
     _chunks.clear();
     _extent = {};
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/FlatHashMap.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/tiles/RuleTile.h"
@@ -18,7 +19,7 @@ public:
 
     static void Describe(Fields<Tilemap>& fields);
 
-    bool HasTile(Vec2i cell) const { return _cells.contains(cell); }
+    bool HasTile(Vec2i cell) const { return _cells.Contains(cell); }
     /// White for an empty cell.
     Colour TintAt(Vec2i cell) const { return At(cell).tint; }
     std::size_t TileCount() const { return _cells.size(); }
@@ -35,7 +36,7 @@ public:
     void ReplaceTiles(const Cells& cells, const AssetRef<RuleTile>& tile, TintOf tintOf) {
         ClearTiles();
         if (!tile) return;
-        _cells.reserve(cells.size());
+        _cells.Reserve(cells.size());
         for (const auto& cell : cells) {
             if (const Colour tint = tintOf(cell.second); tint != Colour::CLEAR) Put(cell.first, {tile, tint});
         }
@@ -74,7 +75,7 @@ private:
 
     Ref<TileGrid> _grid;
     std::vector<Patch> _patches;
-    HashMap<Vec2i, TileCell> _cells;
+    FlatHashMap<Vec2i, TileCell> _cells;
     HashMap<Vec2i, Chunk> _chunks;
     /// Of the chunks, in lattice coordinates.
     Box _extent;
