@@ -23,8 +23,8 @@ int Rig::BoneNamed(std::string_view name, const DataNode& place) const {
 }
 
 std::optional<int> Rig::FindSlot(std::string_view name) const {
-    const auto found = _slotsByName.find(name);
-    return found == _slotsByName.end() ? std::nullopt : std::optional(found->second);
+    const int* found = _slotsByName.Find(name);
+    return found ? std::optional(*found) : std::nullopt;
 }
 
 AssetRef<MotionClip> Rig::FindClip(std::string_view name) const {

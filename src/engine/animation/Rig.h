@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/animation/RigSkin.h"
+#include "engine/base/FlatHashMap.h"
 
 namespace velmora::inline engine {
 
@@ -58,7 +59,7 @@ private:
 
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
-    HashMap<std::string, int> _slotsByName;
+    FlatHashMap<std::string, int> _slotsByName;
     OrderedMap<std::string, RigSkin> _skins;
     AssetRef<AnimatorGraph> _graph;
     // Skins point into these two.

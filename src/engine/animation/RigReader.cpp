@@ -96,8 +96,9 @@ void RigReader::ReadPlacing(std::string_view view, const DataNode& entry) {
 }
 
 void RigReader::AddSlot(std::string name, int bone, Vec2 anchor) {
-    if (!_rig._slotsByName.emplace(name, _rig._slots.size()).second)
+    if (_rig._slotsByName.Contains(name))
         _node.At("views").Fail(fmt::format("the slot \"{}\" would exist twice", name));
+    _rig._slotsByName.Insert(name, static_cast<int>(_rig._slots.size()));
     _rig._slots.push_back({std::move(name), bone, anchor, std::nullopt});
     _placingOfSlot.push_back(_placings.size() - 1);
 }

@@ -57,8 +57,9 @@ void Assets::AddToIndex(const std::filesystem::path& file) {
     _entries[key].file = file;
 
     if (!IsJson(file) || !std::isupper(static_cast<unsigned char>(name.front()))) return;
-    const auto [existing, isNew] = _keysByShortName.emplace(name, key);
-    if (!isNew) throw ContentError(fmt::format("{}: {} has the same name", file.string(), existing->second));
+    if (const std::string* existing = _keysByShortName.Find(name))
+        throw ContentError(fmt::format("{}: {} has the same name", file.string(), *existing));
+    _keysByShortName.Insert(name, key);
 }
 
 std::vector<std::string> Assets::Keys(std::string_view prefix) {
@@ -86,7 +87,7 @@ Asset* Assets::FindAny(std::string_view key) {
 }
 
 Asset* Assets::FindFile(std::string_view key) {
-    if (const auto full = _keysByShortName.find(key); full != _keysByShortName.end()) key = full->second;
+    if (const std::string* full = _keysByShortName.Find(key)) key = *full;
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
     if (!found->second.asset) LoadEntry(found->first, found->second);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/FlatHashMap.h"
 #include "engine/base/Service.h"
 #include "engine/scene/Routine.h"
 
@@ -77,7 +78,7 @@ private:
 
     std::filesystem::path _folder;
     HashMap<std::string, Entry> _entries;
-    HashMap<std::string, std::string> _keysByShortName;
+    FlatHashMap<std::string, std::string> _keysByShortName;
     HashMap<std::string, Colour> _palette;
 };
 
