@@ -39,8 +39,8 @@ private:
     mutable std::vector<Ref<const PolygonCollider>> _polygons;
     /// The composites below that hold what lies below them, which it would gather once they are marked.
     mutable std::vector<Ref<const CompositeCollider>> _inner;
-    mutable std::vector<Path> _paths;
-    mutable std::vector<Vec2> _points;
+    mutable std::vector<Path, ChunkAllocator<Path>> _paths;
+    mutable std::vector<Vec2, ChunkAllocator<Vec2>> _points;
     /// `Scene::MarkCount` when it last found that nothing it holds is marked.
     mutable std::uint64_t _marksSeen = 0;
     mutable bool _isGatherStale = true;

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Chunks.h"
 #include "engine/base/Math.h"
 
 namespace velmora::inline engine {
@@ -37,8 +38,10 @@ private:
         return std::span(_points).subspan(path.first, path.count);
     }
 
-    std::vector<Vec2> _points;
-    std::vector<Path> _paths;
+    // Beside the colliders that a load makes at the same time, and given back by a count rather than one by one when
+    // the map goes.
+    std::vector<Vec2, ChunkAllocator<Vec2>> _points;
+    std::vector<Path, ChunkAllocator<Path>> _paths;
     Box _bounds;
 };
 
