@@ -47,11 +47,10 @@ public:
     Value& Insert(Key key, Value value) {
         if ((_size + 1) * 4 > _slots.size() * 3) Rehash(std::max<std::size_t>(_slots.size() * 2, SMALLEST));
         const std::size_t hash = HashOf(key);
-        std::size_t index = HomeOf(hash);
-        while (_slots[index].hash != EMPTY) index = (index + 1) & Mask();
-        _slots[index] = {hash, std::move(key), std::move(value)};
+        Slot& slot = FreeSlotFor(hash);
+        slot = {hash, std::move(key), std::move(value)};
         ++_size;
-        return _slots[index].value;
+        return slot.value;
     }
 
     /// False when the key was not there.
@@ -121,14 +120,18 @@ private:
         }
     }
 
+    /// The first empty slot from the home of that hash on.
+    Slot& FreeSlotFor(std::size_t hash) {
+        std::size_t index = HomeOf(hash);
+        while (_slots[index].hash != EMPTY) index = (index + 1) & Mask();
+        return _slots[index];
+    }
+
     void Rehash(std::size_t capacity) {
         std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(capacity));
         _shift = 64 - std::countr_zero(capacity);
         for (Slot& slot : old) {
-            if (slot.hash == EMPTY) continue;
-            std::size_t index = HomeOf(slot.hash);
-            while (_slots[index].hash != EMPTY) index = (index + 1) & Mask();
-            _slots[index] = std::move(slot);
+            if (slot.hash != EMPTY) FreeSlotFor(slot.hash) = std::move(slot);
         }
     }
 

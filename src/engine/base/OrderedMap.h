@@ -60,10 +60,7 @@ public:
     /// Makes room in the index for that many entries at once, where it would grow step by step as they are added.
     void Reserve(std::size_t count) {
         if (count <= LONGEST_SEARCHED) return;
-        if (!_index) {
-            _index = std::make_unique<Index>();
-            for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->Insert(KeyOf(*entry), entry);
-        }
+        if (!_index) BuildIndex();
         _index->Reserve(count);
     }
 
@@ -101,8 +98,12 @@ private:
     }
 
     void IndexIfLong() {
-        if (_index || size() <= LONGEST_SEARCHED) return;
+        if (!_index && size() > LONGEST_SEARCHED) BuildIndex();
+    }
+
+    void BuildIndex() {
         _index = std::make_unique<Index>();
+        _index->Reserve(size());
         for (auto entry = _entries.cbegin(); entry != end(); ++entry) _index->Insert(KeyOf(*entry), entry);
     }
 

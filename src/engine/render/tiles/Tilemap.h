@@ -28,7 +28,11 @@ public:
     void SetTile(Vec2i cell, const AssetRef<RuleTile>& tile, const Colour& tint = Colour::WHITE);
     void RemoveTile(Vec2i cell) { SetTile(cell, nullptr); }
     /// Does nothing to an empty cell.
-    void SetTintAt(Vec2i cell, const Colour& tint) { SetTile(cell, At(cell).tile, tint); }
+    void SetTintAt(Vec2i cell, const Colour& tint) {
+        // A copy, since a cell's place in the table may move while the tile is being set.
+        const AssetRef<RuleTile> tile = At(cell).tile;
+        SetTile(cell, tile, tint);
+    }
     void ClearTiles();
     /// As `ClearTiles` and then `SetTile` for each cell in turn, but with room made once and without looking for
     /// chunks to redraw: every chunk is new. Cells that are clear stay empty.
