@@ -6,16 +6,20 @@
 namespace velmora::inline engine {
 namespace {
 
-constexpr int CHUNK_SHIFT = 4;
-constexpr int CHUNK_SIDE = 1 << CHUNK_SHIFT;
-
 /// How far, in cells, a merged run reaches into its like neighbours, so that no pixel falls between them.
 constexpr float RUN_OVERLAP = 0.05f;
 
 const TileCell EMPTY_CELL;
 
+constexpr int CHUNK_SIDE = Tilemap::CHUNK_SIDE;
+
 Box LatticeArea(Vec2i chunk) {
     return Box{chunk * CHUNK_SIDE, (chunk + 1) * CHUNK_SIDE}.Grown({1, 1});
+}
+
+/// Where a cell stands in its chunk.
+Vec2i InChunk(Vec2i cell) {
+    return cell & (CHUNK_SIDE - 1);
 }
 
 void AddRun(Mesh& mesh, Vec2i first, int length, const Affine& toLocal, const Colour& tint) {
@@ -50,9 +54,20 @@ void Tilemap::OnCreate() {
     for (const Patch& patch : std::exchange(_patches, {})) Paint(patch);
 }
 
+const Tilemap::Chunk* Tilemap::ChunkAt(Vec2i place) const {
+    if (_lastChunk && _lastPlace == place) return _lastChunk;
+    const auto found = _chunks.find(place);
+    if (found == _chunks.end()) return nullptr;
+    _lastPlace = place;
+    return _lastChunk = &found->second;
+}
+
 const TileCell& Tilemap::At(Vec2i cell) const {
-    const TileCell* found = _cells.Find(cell);
-    return found ? *found : EMPTY_CELL;
+    const Chunk* chunk = ChunkAt(cell >> CHUNK_SHIFT);
+    if (!chunk) return EMPTY_CELL;
+    const Vec2i inside = InChunk(cell);
+    const std::uint32_t row = chunk->rows[inside.y];
+    return row == 0 ? EMPTY_CELL : _rows[row - 1][inside.x];
 }
 
 void Tilemap::Paint(const Patch& patch) {
@@ -73,17 +88,38 @@ void Tilemap::SetTile(Vec2i cell, const AssetRef<RuleTile>& tile, const Colour& 
     if (tile) {
         Put(cell, wanted);
     } else {
-        _cells.Erase(cell);
+        // A chunk that has been painted stays, as its triangles must be rebuilt.
+        const Vec2i inside = InChunk(cell);
+        _rows[ChunkAt(cell >> CHUNK_SHIFT)->rows[inside.y] - 1][inside.x] = EMPTY_CELL;
+        --_tileCount;
     }
     InvalidateAround(cell);
 }
 
 void Tilemap::Put(Vec2i cell, const TileCell& wanted) {
     if (glm::clamp(cell, -FURTHEST_CELL, FURTHEST_CELL) != cell) return;
-    _cells[cell] = wanted;
-    const Box area = LatticeArea(cell >> CHUNK_SHIFT);
-    _extent = _chunks.empty() ? area : _extent.Including(area);
-    _chunks.try_emplace(cell >> CHUNK_SHIFT);
+    const Vec2i place = cell >> CHUNK_SHIFT;
+    Chunk* chunk = ChunkAt(place);
+    if (!chunk) {
+        const Box area = LatticeArea(place);
+        _extent = _chunks.empty() ? area : _extent.Including(area);
+        chunk = &_chunks.try_emplace(place).first->second;
+        _lastPlace = place;
+        _lastChunk = chunk;
+    }
+    const Vec2i inside = InChunk(cell);
+    std::uint32_t& row = chunk->rows[inside.y];
+    if (row == 0) {
+        if (_rowsUsed == _rows.size()) {
+            _rows.emplace_back();
+        } else {
+            _rows[_rowsUsed].fill(EMPTY_CELL);
+        }
+        row = static_cast<std::uint32_t>(++_rowsUsed);
+    }
+    TileCell& held = _rows[row - 1][inside.x];
+    if (!held.tile) ++_tileCount;
+    held = wanted;
 }
 
 void Tilemap::InvalidateAround(Vec2i cell) {
@@ -97,8 +133,10 @@ void Tilemap::InvalidateAround(Vec2i cell) {
 }
 
 void Tilemap::ClearTiles() {
-    _cells.Clear();
     _chunks.clear();
+    _rowsUsed = 0;
+    _tileCount = 0;
+    _lastChunk = nullptr;
     _extent = {};
 }
 
