@@ -35,6 +35,7 @@ public:
     void RemoveTile(Vec2i cell) { SetTile(cell, nullptr); }
     /// Does nothing to an empty cell.
     void SetTintAt(Vec2i cell, const Colour& tint) {
+        // A copy, as setting a tile may make room for rows and so move the one that the cell lies in.
         const AssetRef<RuleTile> tile = At(cell).tile;
         SetTile(cell, tile, tint);
     }
