@@ -179,14 +179,23 @@ void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vec
         std::erase_if(object._components, [=](auto& each) { return each.component.get() == component; });
         object.ForgetWhoHearsOfMoves();
     }
-    const auto isDying = [](const auto& object) { return object->_dying; };
-    std::erase_if(_roots, isDying);
+    FreeDying(_roots);
     for (SceneObject* parent : parents) {
-        if (parent) std::erase_if(parent->_children, isDying);
+        if (parent) FreeDying(parent->_children);
     }
     for (SceneObject* parent : parents) {
         if (parent) parent->Notify(&Component::OnChildrenChanged);
     }
+}
+
+void Scene::FreeDying(SceneObject::Objects& objects) {
+    // Each while the next ones are asked for: the entities of a map that is unloaded stand side by side here, and have
+    // long left the cache.
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        SceneObject::FetchAfter(objects, index);
+        if (objects[index]->_dying) objects[index].reset();
+    }
+    std::erase(objects, nullptr);
 }
 
 }  // namespace velmora::inline engine

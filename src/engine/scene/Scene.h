@@ -72,6 +72,8 @@ private:
     static void Finish(SceneObject& object, std::vector<Component*>& components);
     void Release(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components,
                  std::vector<Component*>& belowObject, bool grafted);
+    /// Frees the dying objects of a list in its order, and closes the gaps they leave.
+    static void FreeDying(SceneObject::Objects& objects);
 
     SceneObject::Objects _roots;
     std::vector<Ref<Component>> _unstarted;

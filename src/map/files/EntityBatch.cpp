@@ -2,6 +2,7 @@
 
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
+#include "engine/base/Fetch.h"
 #include "map/entities/EntityRecord.h"
 #include "map/rendering/IRendererTouchpoint.h"
 #include "play/camera/CameraController.h"
@@ -35,7 +36,25 @@ EntityBatch::~EntityBatch() {
 
 void EntityBatch::Update() {
     ++_framesWaited;
-    std::erase_if(_arriving, [this](Arriving& arriving) { return HasArrived(arriving); });
+    // In the order of the records, each entity asked for in stages a few ahead: a map's thousands of entities have
+    // left the cache between frames, and each is found only through the one before.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _arriving.size(); ++index) {
+        FetchAhead(index);
+        if (HasArrived(_arriving[index])) continue;
+        if (kept != index) _arriving[kept] = std::move(_arriving[index]);
+        ++kept;
+    }
+    _arriving.resize(kept);
+}
+
+void EntityBatch::FetchAhead(std::size_t index) const {
+    const auto ahead = [&](std::size_t steps) {
+        return index + steps < _arriving.size() ? _arriving[index + steps].entity.Get() : nullptr;
+    };
+    if (const Entity* entity = ahead(6)) FetchLinesOf(*entity);
+    if (const Entity* entity = ahead(4)) entity->Object().FetchLines();
+    if (const Entity* entity = ahead(2)) entity->Object().FetchLists();
 }
 
 float EntityBatch::Progress() const {

@@ -37,6 +37,7 @@ private:
 
     void OnRecordRead(Entity* entity);
     bool HasArrived(Arriving& arriving);
+    void FetchAhead(std::size_t index) const;
     void CountFinished();
 
     std::vector<RoutineHandle> _readers;

@@ -78,6 +78,14 @@ void AutoOrderInLayer::NoteMovement() {
     _unsettledUntilFrame = Time::Frame() + 1;
 }
 
+void AutoOrderInLayer::FetchSlots() const {
+    if (const auto* slots = _targetingSlots.Get()) FetchLinesOf(*slots);
+}
+
+void AutoOrderInLayer::FetchSlotsObject() const {
+    if (const auto* slots = _targetingSlots.Get()) slots->Object().FetchLines();
+}
+
 float AutoOrderInLayer::Height() const {
     return _targetingSlots->GetPivotWorldLocation().y;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/Fetch.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 #include "map/rendering/IRendererTouchpoint.h"
@@ -41,6 +42,10 @@ private:
     void ReportHeight(float height);
     void NoteMovement();
     float Height() const;
+    /// What `Height` reads, in the order in which it finds it: the orderer, its slots, then their object.
+    void FetchOwnLines() const { FetchLinesOf(*this); }
+    void FetchSlots() const;
+    void FetchSlotsObject() const;
     // Asked twice for each entry of a group that is sorted, so it is defined here, where sorting can inline it.
     bool IsSettled() const { return Static && !_awaitsSorting && Time::Frame() > _unsettledUntilFrame; }
 

@@ -178,7 +178,11 @@ void Layering::SortGroup(Orderers& list) {
     // Each comparison would otherwise follow two entries to their pivots, far apart in memory.
     _sortKeys.clear();
     if (list.size() > 1) {
-        for (const auto& entry : list) _sortKeys.push_back({entry->Height(), entry->IsSettled()});
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            FetchHeightsAhead(list, index);
+            const AutoOrderInLayer& entry = *list[index];
+            _sortKeys.push_back({entry.Height(), entry.IsSettled()});
+        }
     }
     std::size_t swaps = 0;
     for (std::size_t index = 1; index < list.size(); ++index) {
@@ -202,12 +206,22 @@ std::size_t Layering::SortUp(Orderers& list, std::size_t index) {
     return index;
 }
 
+void Layering::FetchHeightsAhead(const Orderers& list, std::size_t index) {
+    const auto ahead = [&](std::size_t steps) {
+        return index + steps < list.size() ? list[index + steps].Get() : nullptr;
+    };
+    if (const AutoOrderInLayer* entry = ahead(6)) entry->FetchOwnLines();
+    if (const AutoOrderInLayer* entry = ahead(4)) entry->FetchSlots();
+    if (const AutoOrderInLayer* entry = ahead(2)) entry->FetchSlotsObject();
+}
+
 void Layering::SortFully(Orderers& list) {
     // The old place breaks ties, so that things of one height do not change places from load to load.
     std::vector<std::pair<float, std::size_t>> keys;
     keys.reserve(list.size());
-    for (const auto& entry : list) {
-        const float height = entry->Height();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        FetchHeightsAhead(list, index);
+        const float height = list[index]->Height();
         keys.emplace_back(std::isnan(height) ? std::numeric_limits<float>::infinity() : -height, keys.size());
     }
     std::ranges::sort(keys);

@@ -81,6 +81,9 @@ private:
     void SortGroup(Orderers& list);
     /// Gives the place at which the entry came to rest.
     std::size_t SortUp(Orderers& list, std::size_t index);
+    /// Reading the heights of a whole group follows each orderer to its slots and their object, far apart in a map of
+    /// thousands: asking for those in stages, a few orderers ahead, lets the memory answer many at once.
+    static void FetchHeightsAhead(const Orderers& list, std::size_t index);
     static void SortFully(Orderers& list);
     static int DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder);
 
