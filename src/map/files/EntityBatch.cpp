@@ -52,7 +52,7 @@ void EntityBatch::FetchAhead(std::size_t index) const {
     const auto ahead = [&](std::size_t steps) {
         return index + steps < _arriving.size() ? _arriving[index + steps].entity.Get() : nullptr;
     };
-    if (const Entity* entity = ahead(6)) FetchLinesOf(*entity);
+    if (const Entity* entity = ahead(6)) FetchLine(entity);
     if (const Entity* entity = ahead(4)) entity->Object().FetchLines();
     if (const Entity* entity = ahead(2)) entity->Object().FetchLists();
 }
