@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace velmora::inline engine {
 
@@ -28,6 +29,15 @@ inline void FetchLines(const void* address, std::size_t size) {
 template <class T>
 void FetchLinesOf(const T& thing) {
     FetchLines(&thing, sizeof(T));
+}
+
+/// What the handle `steps` after `index` in a list names, or null past the end or where it names nothing gone: for a
+/// walk that asks for each stage of what it will read some items ahead of the one that it looks at. `handle` picks the
+/// handle out of an item that holds more.
+template <class List, class Handle = std::identity>
+auto AheadIn(const List& list, std::size_t index, std::size_t steps, Handle handle = {}) {
+    using Named = decltype(std::invoke(handle, list[index]).Get());
+    return index + steps < list.size() ? std::invoke(handle, list[index + steps]).Get() : Named{};
 }
 
 }  // namespace velmora::inline engine

@@ -49,12 +49,10 @@ void EntityBatch::Update() {
 }
 
 void EntityBatch::FetchAhead(std::size_t index) const {
-    const auto ahead = [&](std::size_t steps) {
-        return index + steps < _arriving.size() ? _arriving[index + steps].entity.Get() : nullptr;
-    };
-    if (const Entity* entity = ahead(6)) FetchLine(entity);
-    if (const Entity* entity = ahead(4)) entity->Object().FetchLines();
-    if (const Entity* entity = ahead(2)) entity->Object().FetchLists();
+    const auto entityAt = [&](std::size_t steps) { return AheadIn(_arriving, index, steps, &Arriving::entity); };
+    if (const Entity* entity = entityAt(6)) FetchLine(entity);
+    if (const Entity* entity = entityAt(4)) entity->Object().FetchLines();
+    if (const Entity* entity = entityAt(2)) entity->Object().FetchLists();
 }
 
 float EntityBatch::Progress() const {

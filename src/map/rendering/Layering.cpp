@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/util/Log.h"
+#include "engine/base/Fetch.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Scene.h"
 #include "map/files/MapSerializer.h"
@@ -207,12 +208,9 @@ std::size_t Layering::SortUp(Orderers& list, std::size_t index) {
 }
 
 void Layering::FetchHeightsAhead(const Orderers& list, std::size_t index) {
-    const auto ahead = [&](std::size_t steps) {
-        return index + steps < list.size() ? list[index + steps].Get() : nullptr;
-    };
-    if (const AutoOrderInLayer* entry = ahead(6)) entry->FetchOwnLines();
-    if (const AutoOrderInLayer* entry = ahead(4)) entry->FetchSlots();
-    if (const AutoOrderInLayer* entry = ahead(2)) entry->FetchSlotsObject();
+    if (const AutoOrderInLayer* entry = AheadIn(list, index, 6)) entry->FetchOwnLines();
+    if (const AutoOrderInLayer* entry = AheadIn(list, index, 4)) entry->FetchSlots();
+    if (const AutoOrderInLayer* entry = AheadIn(list, index, 2)) entry->FetchSlotsObject();
 }
 
 void Layering::SortFully(Orderers& list) {

@@ -7,6 +7,7 @@
 #include "editor/tools/history/MoveAction.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "editor/tools/selection/EditorPointer.h"
+#include "engine/base/Fetch.h"
 #include "input/InputManager.h"
 #include "map/movement/MovableSub.h"
 #include "play/camera/CameraController.h"
@@ -42,16 +43,14 @@ void ArchitectMover::UpdateMove(Vec2 pointer) {
 }
 
 void ArchitectMover::FetchAhead(std::size_t index) {
-    const auto movableAt = [](std::size_t ahead) {
-        return ahead < _movableObjects.size() ? _movableObjects[ahead].movable.Get() : nullptr;
-    };
-    if (const MovableSub* movable = movableAt(index + 8)) FetchLinesOf(*movable);
-    if (const MovableSub* movable = movableAt(index + 6)) movable->Object().FetchLines();
-    if (const MovableSub* movable = movableAt(index + 4)) {
+    const auto movableAt = [=](std::size_t steps) { return AheadIn(_movableObjects, index, steps, &Moved::movable); };
+    if (const MovableSub* movable = movableAt(8)) FetchLinesOf(*movable);
+    if (const MovableSub* movable = movableAt(6)) movable->Object().FetchLines();
+    if (const MovableSub* movable = movableAt(4)) {
         movable->Object().FetchLists();
         movable->OnMove.FetchListeners();
     }
-    if (const MovableSub* movable = movableAt(index + 2)) movable->Object().FetchChildren();
+    if (const MovableSub* movable = movableAt(2)) movable->Object().FetchChildren();
 }
 
 void ArchitectMover::StopMoving(bool invoke) {
