@@ -34,6 +34,7 @@ ListenerList* ListenerList::Grow(ListenerList* list) {
     std::memcpy(static_cast<void*>(grown->Listeners()), list->Listeners(), list->_count * sizeof(Listener));
     grown->_count = list->_count;
     grown->_walkers = list->_walkers;
+    grown->_hasEnded = list->_hasEnded;
     if (list->_walkers == 0) {
         Free(list);
     } else {
@@ -44,7 +45,7 @@ ListenerList* ListenerList::Grow(ListenerList* list) {
     return grown;
 }
 
-ListenerList::Listener& ListenerList::Append(ListenerList*& list) {
+ListenerList::Listener& ListenerList::Append(ListenerList*& list, bool isEnded) {
     if (!list) {
         list = Make(FIRST_CAPACITY);
     } else if (list->_count == list->_capacity) {
@@ -52,6 +53,7 @@ ListenerList::Listener& ListenerList::Append(ListenerList*& list) {
         list->Prune();
         if (list->_count == list->_capacity) list = Grow(list);
     }
+    list->_hasEnded |= isEnded;
     return *new (&list->Listeners()[list->_count++]) Listener;
 }
 
@@ -65,7 +67,7 @@ void ListenerList::Release(ListenerList* list) noexcept {
 }
 
 void ListenerList::Destroy(ListenerList* list) noexcept {
-    for (std::uint32_t index = 0; index < list->_count; ++index) {
+    for (std::uint32_t index = 0; list->_hasEnded && index < list->_count; ++index) {
         Listener& listener = list->Listeners()[index];
         if (listener.destroy) listener.destroy(listener);
     }

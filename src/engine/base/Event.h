@@ -69,8 +69,9 @@ public:
     }
 
     /// A listener at the end, still marked as removed, for the caller to fill in. The list may move to a larger block
-    /// or be made, so the event keeps the pointer that this leaves.
-    static Listener& Append(ListenerList*& list);
+    /// or be made, so the event keeps the pointer that this leaves. `isEnded` says that the caller will give the
+    /// listener a `destroy`.
+    static Listener& Append(ListenerList*& list, bool isEnded = false);
     /// Gives the list back, or has the last of its walks give it back.
     static void Release(ListenerList* list) noexcept;
 
@@ -115,6 +116,9 @@ private:
     std::uint32_t _walkers = 0;
     /// Its event is gone; the last walk gives it back.
     bool _orphaned = false;
+    /// Some listener has had a handler that needs ending. Without one, giving the list back reads only its first line:
+    /// unloading a map gives back tens of thousands that have long left the cache.
+    bool _hasEnded = false;
 };
 static_assert(sizeof(ListenerList) % alignof(ListenerList::Listener) == 0);
 
@@ -266,7 +270,7 @@ private:
             Fill(listener, owner, &CallHeld<Handler>);
         } else {
             auto box = std::unique_ptr<Boxed<Handler>>(new Boxed<Handler>{{}, std::move(handler)});
-            Listener& listener = Listeners::Append(_listeners);
+            Listener& listener = Listeners::Append(_listeners, true);
             Boxed<Handler>* const held = box.release();
             std::memcpy(listener.data, &held, sizeof held);
             listener.destroy = &DestroyBoxed<Handler>;

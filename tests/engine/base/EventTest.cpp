@@ -121,6 +121,16 @@ TEST(Event, EndsEachHandlerOnceWhetherHeldInItsListenerOrApart) {
     }
     EXPECT_EQ(heard, "sltuv");
     EXPECT_EQ(token.use_count(), 1);
+
+    // One held apart first, and then so many held in their listeners that the list moves to larger blocks twice.
+    {
+        Event<> event;
+        Listener owner;
+        event.Subscribe(&owner, [token] {});
+        for (int count = 0; count < 12; ++count) event.Subscribe(&owner, [&heard] { heard += 'w'; });
+        EXPECT_EQ(token.use_count(), 2);
+    }
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 /// What the first of three listeners does to the event while it is raised, and what the event's listeners then hear,
