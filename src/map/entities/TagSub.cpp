@@ -17,6 +17,7 @@ void TagSub::Describe(Fields<TagSub>& fields) {
 std::vector<std::string> TagSub::TagsIn(std::string_view payload) {
     const TextParts parts = SerializationHelper::SplitVariables(payload);
     std::vector<std::string> tags;
+    tags.reserve(parts.empty() ? 0 : parts.size() - 1);
     for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
         if (!parts[index].empty()) tags.emplace_back(parts[index]);
     }
@@ -30,7 +31,14 @@ std::string TagSub::Serialize(ESerializationType) {
 }
 
 void TagSub::Deserialize(std::string_view data, ESerializationType) {
-    std::ranges::move(TagsIn(data), std::back_inserter(Tags));
+    // Each entity of a map reads its tags here: taken whole where there are none yet, and not grown one by one.
+    std::vector<std::string> tags = TagsIn(data);
+    if (Tags.empty()) {
+        Tags = std::move(tags);
+        return;
+    }
+    Tags.reserve(Tags.size() + tags.size());
+    std::ranges::move(tags, std::back_inserter(Tags));
 }
 
 void TagSub::UpdateShownTags(std::string_view rawFilter) {
