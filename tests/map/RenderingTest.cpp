@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Routines.h"
 #include "harness/Maps.h"
 #include "map/background/BackgroundPainter.h"
 #include "map/background/BackgroundVFX.h"
@@ -27,6 +28,12 @@ constexpr auto MAP = ESerializationType::Map;
 
 int OrderOf(const Entity* entity) {
     return entity->GetComponent<IRendererTouchpoint>()->GetSortingOrder(false);
+}
+
+/// Adds a layer in the next frame, before the routines started after it have run.
+Routine AddLayerNextFrame(Ref<LayeredSpriteSub> sprite) {
+    co_await NextFrame();
+    sprite->Deserialize("0;art/particles@disc", MAP);
 }
 
 std::string InkOf(const Entity* entity) {
@@ -147,6 +154,28 @@ TEST(LayeredSprite, ReadsEveryFormAndCanBeWrittenWhileItLoads) {
             EXPECT_TRUE(sprite->IsDoneLoading());
             EXPECT_EQ(static_cast<bool>(sprite->SpriteRenderers().front()->CurrentSprite()), hasSprite);
         }
+    });
+}
+
+TEST(LayeredSprite, GivesEachLayerItsSpriteOneFrameAfterItWasAdded) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const Ref sprite = game.Make(R"({"LayeredSpriteSub": {}})")->GetComponent<LayeredSpriteSub>();
+        const auto loaded = [&] {
+            std::string each;
+            for (const auto& renderer : sprite->SpriteRenderers()) each += renderer->CurrentSprite() ? '+' : '-';
+            return each;
+        };
+        Routines::Start(AddLayerNextFrame(sprite));
+        sprite->Deserialize("1;0@0.1|0.25|0@1%1|0.5|0.5|1%2%0.2|0.2|0.2|1%@1", MAP);
+        sprite->Deserialize("0;art/particles@disc", MAP);
+        EXPECT_EQ(loaded(), "--");
+        game.Step(1);
+        EXPECT_EQ(loaded(), "++-");
+        EXPECT_FALSE(sprite->IsDoneLoading());
+        game.Step(1);
+        EXPECT_EQ(loaded(), "+++");
+        EXPECT_TRUE(sprite->IsDoneLoading());
     });
 }
 

@@ -1,9 +1,12 @@
 #include "map/rendering/LayeredSpriteSub.h"
 
+#include <utility>
+
 #include "core/util/ColorExtension.h"
 #include "core/util/Log.h"
 #include "core/util/MathUtility.h"
 #include "core/util/RoutineAssistant.h"
+#include "engine/base/Time.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Scene.h"
 #include "map/rendering/SpriteOutlines.h"
@@ -120,14 +123,23 @@ void LayeredSpriteSub::AddLayer(SpriteReference reference, Vec3 localPosition, S
     _spriteRenderers.emplace_back(renderer);
     _colours.push_back(std::move(colours));
     RedetermineColour(index);
-    RoutineAssistant::AssistRoutine(LoadSprite(index));
+    ++_layersLoading;
+    // An entity of a map adds all of its layers at once, and a map thousands of them.
+    if (std::exchange(_latestLoadingFrame, Time::Frame()) != Time::Frame()) {
+        _latestFirstLoading = index;
+        RoutineAssistant::AssistRoutine(LoadSprites(index));
+    }
 }
 
-Routine LayeredSpriteSub::LoadSprite(int index) {
-    ++_layersLoading;
+Routine LayeredSpriteSub::LoadSprites(int first) {
     co_await NextFrame();
-    --_layersLoading;
-    _spriteRenderers[index]->SetSprite(SpriteRefs[index].Find());
+    // Layers may have been added in this frame already, before the routines ran; they wait for the next.
+    const int end = _latestFirstLoading > first ? _latestFirstLoading : GetRendererCount();
+    _layersLoading -= end - first;
+    // Each apart, as a routine of its own would be, so that a layer whose renderer has gone holds up no other.
+    for (int index = first; index < end; ++index) {
+        Guarded([&] { _spriteRenderers[index]->SetSprite(SpriteRefs[index].Find()); });
+    }
 }
 
 std::vector<EColourGroupType> LayeredSpriteSub::GetColourGroups() const {

@@ -76,7 +76,8 @@ private:
 
     void ReadLayer(std::string_view text);
     void AddLayer(SpriteReference reference, Vec3 localPosition, ShiftableValue<Colour> colours);
-    Routine LoadSprite(int index);
+    /// Gives the layers from `first` on their sprites a frame later: one routine for all that were added in a frame.
+    Routine LoadSprites(int first);
     bool HasLayer(int index) const { return index >= 0 && index < GetRendererCount(); }
     bool ExistsOnlyInThisShift() const;
     void RedetermineColour(int index);
@@ -86,6 +87,9 @@ private:
     std::vector<Ref<SpriteRenderer>> _spriteRenderers;
     Colour _tint;
     int _layersLoading = 0;
+    /// The first layer of those added in the latest frame in which any was, and that frame.
+    int _latestFirstLoading = 0;
+    std::int64_t _latestLoadingFrame = -1;
     int _bufferedSortingOrder = -1;
     int _sortingLayerID = 0;
     bool _flipped = false;
