@@ -142,6 +142,14 @@ T* SceneObject::GetComponent() const {
     return nullptr;
 }
 
+template <class Visitor>
+void SceneObject::ForEachComponentOfType(const ComponentType& type, Visitor&& visit) const {
+    for (std::size_t index = 0; index < _components.size(); ++index) {
+        const Attached& attached = _components[index];
+        if (attached.type == &type && !attached.component->_marked) visit(*attached.component);
+    }
+}
+
 template <class T, class Visitor>
 void SceneObject::ForEachComponent(Visitor&& visit) const {
     for (std::size_t index = 0; index < _components.size(); ++index) {

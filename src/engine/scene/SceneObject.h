@@ -108,6 +108,9 @@ public:
     /// Allocates nothing. The visitor may add components, and meets them too.
     template <class T, class Visitor>
     void ForEachComponent(Visitor&& visit) const;
+    /// Those of exactly that type, found by the type that the object keeps beside each: the others are not read.
+    template <class Visitor>
+    void ForEachComponentOfType(const ComponentType& type, Visitor&& visit) const;
     template <class T>
     T* GetComponentBelow(ESearch search = ESearch::ActiveOnly) const;
     template <class T>

@@ -69,8 +69,8 @@ const BlockTypes& TypesOfBlock(std::uint8_t id) {
 /// One that the template already has is filled in, unless an entity may have several.
 Component& ComponentToFill(SceneObject& object, ComponentType& type) {
     Component* existing = nullptr;
-    object.ForEachComponent<Component>([&](Component& component) {
-        if (&component.Type() == &type && !component.As<ICanBeAttachedMultipleTimes>()) existing = &component;
+    object.ForEachComponentOfType(type, [&](Component& component) {
+        if (!component.As<ICanBeAttachedMultipleTimes>()) existing = &component;
     });
     return existing ? *existing : *object.AddComponent(type);
 }
