@@ -81,8 +81,12 @@ std::optional<Colour> Assets::NamedColour(std::string_view name) {
 Asset* Assets::FindAny(std::string_view key) {
     const std::size_t separator = key.rfind('#');
     if (separator == std::string_view::npos) return FindFile(key);
-    const Asset* holder = FindFile(key.substr(0, separator));
-    const auto* inside = holder ? holder->SubAssets().Find(key.substr(separator + 1)) : nullptr;
+    return FindInsideAny(key.substr(0, separator), key.substr(separator + 1));
+}
+
+Asset* Assets::FindInsideAny(std::string_view file, std::string_view name) {
+    const Asset* holder = FindFile(file);
+    const auto* inside = holder ? holder->SubAssets().Find(name) : nullptr;
     return inside ? inside->get() : nullptr;
 }
 

@@ -31,6 +31,12 @@ public:
         return dynamic_cast<T*>(Get().FindAny(key));
     }
 
+    /// What a file holds under that name, such as a sprite of a sheet, as `Find` would with the key "file#name".
+    template <class T>
+    static AssetRef<T> FindInside(std::string_view file, std::string_view name) {
+        return dynamic_cast<T*>(Get().FindInsideAny(file, name));
+    }
+
     /// For the game's own keys: one that is missing is a `ContentError`.
     template <class T>
     static AssetRef<T> Require(std::string_view key) {
@@ -60,6 +66,7 @@ public:
     static const std::filesystem::path& Folder() { return Get()._folder; }
 
     Asset* FindAny(std::string_view key);
+    Asset* FindInsideAny(std::string_view file, std::string_view name);
     std::shared_ptr<Asset> ReadInPlace(const DataNode& node, const AssetType& expected);
 
 private:

@@ -1,7 +1,5 @@
 #include "map/rendering/SpriteReference.h"
 
-#include <fmt/format.h>
-
 #include "core/assets/AtlasDatabases.h"
 #include "core/storage/SerializationHelper.h"
 #include "core/util/Log.h"
@@ -73,14 +71,7 @@ void SpriteReference::AppendSavedSprite(std::string& text) const {
 
 AssetRef<Sprite> SpriteReference::Find() const {
     // Every sprite lies within a sheet, so a reference without a name finds none.
-    if (SubObjectName.empty()) return nullptr;
-    // Put together where it is used: a load looks up each of thousands of sprites by a key longer than a string holds
-    // without asking for memory.
-    fmt::basic_memory_buffer<char, 256> key;
-    key.append(AssetGUID);
-    key.push_back(SHEET_END);
-    key.append(SubObjectName);
-    return Assets::Find<Sprite>(std::string_view(key.data(), key.size()));
+    return SubObjectName.empty() ? nullptr : Assets::FindInside<Sprite>(AssetGUID, SubObjectName);
 }
 
 void ReadValue(const DataNode& node, SpriteReference& reference) {
