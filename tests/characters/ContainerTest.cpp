@@ -185,6 +185,28 @@ TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
     });
 }
 
+TEST(Containable, DraggedWithItsContainerStaysInItWhicheverWasSelectedFirst) {
+    for (const bool keyFirst : {true, false}) {
+        Edit([&](Editor& editor) {
+            Journey& game = editor.game;
+            const Ref<Entity> chest = Place(game, "chest");
+            const Ref<Entity> key = Drop(game, "key", {0, 0.5f});
+            ASSERT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
+
+            editor.player.Click(ScreenPointOn(keyFirst ? key : chest));
+            editor.player.Click(ScreenPointOn(keyFirst ? chest : key), EKey::LeftShift);
+            editor.Settle();
+            ASSERT_EQ(Editor::Selected().size(), 2u);
+            // Far enough that neither would be over the other where it was.
+            editor.Drag(key, {6, 0});
+            ASSERT_NEAR(chest->Object().Position().x, 6, 0.1f);
+            ASSERT_EQ(Vec2(key->Object().Position() - chest->Object().Position()), Vec2(0, 0.5f));
+            EXPECT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest))
+                << (keyFirst ? "the key first" : "the chest first");
+        });
+    }
+}
+
 TEST(Containable, ThatLosesItsColliderLooksForNoContainerUntilItHasOneAgain) {
     Edit([](Editor& editor) {
         Journey& game = editor.game;

@@ -6,6 +6,8 @@
 #include "core/util/Log.h"
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/selection/ArchitectSelector.h"
+#include "engine/base/Console.h"
+#include "engine/base/Fetch.h"
 #include "engine/physics/Collider.h"
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
@@ -180,7 +182,30 @@ bool ContainableSub::HoldsContainer() const {
     return _container;
 }
 
+ContainableSub::MovesTogether::~MovesTogether() {
+    if (--_movesTogether > 0) return;
+    // Whatever a lookup starts looks at once: those moves are no longer together.
+    std::vector<Ref<ContainableSub>> held = std::exchange(_heldLookups, {});
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        if (const ContainableSub* ahead = AheadIn(held, index, 4)) FetchLinesOf(*ahead);
+        if (const ContainableSub* ahead = AheadIn(held, index, 2)) ahead->Object().FetchLines();
+        if (ContainableSub* containable = held[index].Get()) {
+            containable->_isLookupHeld = false;
+            // As each would have been called by the move that it heard of.
+            Guarded([&] { containable->LookForSegment(); });
+        }
+    }
+    // The next drag's step holds as many, without asking for the memory again.
+    held.clear();
+    if (_heldLookups.empty()) _heldLookups = std::move(held);
+}
+
 void ContainableSub::OnMoved() {
+    if (_movesTogether == 0) return LookForSegment();
+    if (!std::exchange(_isLookupHeld, true)) _heldLookups.emplace_back(this);
+}
+
+void ContainableSub::LookForSegment() {
     const auto* collider = OwnCollider();
     if (!Object().IsActive() || !collider || IsPending()) return;
 

@@ -26,6 +26,17 @@ public:
 
     static constexpr float CENTER_CHECK_RADIUS = 0.05f;
 
+    /// While one lives, objects are being moved together, one after another: a move of an object or of its container
+    /// only notes that the object has to look for its segment again. Each looks once, when the last one ends, and finds
+    /// the segment under it with all the others where they have been moved to.
+    class MovesTogether {
+    public:
+        MovesTogether() { ++_movesTogether; }
+        ~MovesTogether();
+        MovesTogether(const MovesTogether&) = delete;
+        MovesTogether& operator=(const MovesTogether&) = delete;
+    };
+
     static void Describe(Fields<ContainableSub>& fields);
 
     /// `Invalid` stands for always.
@@ -88,6 +99,7 @@ private:
     TargetingSlots& OwnTargetingSlots() const;
     bool HoldsContainer() const;
     void OnMoved();
+    void LookForSegment();
     void OnPivotChange(float change, bool duringShift);
     void RememberLinksBeforePlay();
     void RestoreLinksAfterPlay(EGameState previous, EGameState newState);
@@ -105,6 +117,10 @@ private:
     void StateChanged(ContainerSegment* segment);
     bool RecalculateVisibilityWithParentalCheck() const;
 
+    /// Of each `MovesTogether` that lives, and those that have yet to look once the last ends, in the order of asking.
+    inline static int _movesTogether = 0;
+    inline static std::vector<Ref<ContainableSub>> _heldLookups;
+
     Links _links;
     /// A walker changes its links in play, but the map keeps those from before.
     std::optional<Links> _linksBeforePlay;
@@ -113,6 +129,8 @@ private:
     /// Present until the containers that its record names have been found.
     std::optional<ShiftableValue<int>> _loadedContainerIndex;
     bool _lookForReplacedIndices = false;
+    /// Whether it is in `_heldLookups`.
+    bool _isLookupHeld = false;
     /// Saved only with a link, so the default must be right for most.
     std::optional<bool> _pivotBasedCheck;
     mutable Ref<Collider> _collider;

@@ -1,5 +1,6 @@
 #include "editor/tools/selection/ArchitectMover.h"
 
+#include "characters/containers/ContainableSub.h"
 #include "core/util/Log.h"
 #include "editor/tools/grid/ArchitectGrid.h"
 #include "editor/tools/history/ActionTracker.h"
@@ -28,6 +29,8 @@ void ArchitectMover::StartMoving(bool moveOnUpdate, bool tracked) {
 
 void ArchitectMover::UpdateMove(Vec2 pointer) {
     const auto camera = CameraController::Instance();
+    // A thing that moves before its container must not be found beside where the container was.
+    const ContainableSub::MovesTogether together;
     // By index, since a listener to a move may end it.
     for (std::size_t index = 0; index < _movableObjects.size(); ++index) {
         FetchAhead(index);
