@@ -32,6 +32,11 @@ int OrderOf(const Entity* entity, bool upper = false) {
     return Get<IRendererTouchpoint>(entity).GetSortingOrder(upper);
 }
 
+/// The payload of a lantern's light.
+std::string LightRecord(bool isOn) {
+    return fmt::format("3;1|0.9|0.7|1;0|0.5;1.2;{:d};0;0.5;0.2|1.5;30|60", isOn);
+}
+
 void SetAll(const Entity* container, EContainerState state) {
     for (ContainerSegment* segment : Get<ContainerSub>(container).Segments()) segment->ForceToState(state);
 }
@@ -250,11 +255,8 @@ TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
 
 TEST(Container, WithLightsIsLitOnlyWhileClosedAndTheyAnswerNoClickOfTheirOwn) {
     Edit([](Editor& editor) {
-        const auto light = [](bool isOn) {
-            return fmt::format("3;1|0.9|0.7|1;0|0.5;1.2;{:d};0;0.5;0.2|1.5;30|60", isOn);
-        };
         const Ref<Entity> lantern =
-            ReadRecord(editor.game, ContainerRecord({0, 0}, "1;0", "{19>0%" + light(false) + "}"));
+            ReadRecord(editor.game, ContainerRecord({0, 0}, "1;0", "{19>0%" + LightRecord(false) + "}"));
         Shift::AddShiftMode(EShiftType::Night);
         if (Shift::IsMultiEdit()) Shift::ShiftTo(EShiftMode::Primary, 0, 0);
         editor.game.Step(2);
@@ -265,7 +267,7 @@ TEST(Container, WithLightsIsLitOnlyWhileClosedAndTheyAnswerNoClickOfTheirOwn) {
         EXPECT_FALSE(lights.IsALightEnabled());
         SetAll(lantern, Closed);
         EXPECT_TRUE(isLit());
-        EXPECT_EQ(lights.Serialize(MAP), "0%" + light(true));
+        EXPECT_EQ(lights.Serialize(MAP), "0%" + LightRecord(true));
         SetAll(lantern, Closed);
         EXPECT_TRUE(isLit());
         SetAll(lantern, Open);
@@ -275,6 +277,30 @@ TEST(Container, WithLightsIsLitOnlyWhileClosedAndTheyAnswerNoClickOfTheirOwn) {
         EXPECT_FALSE(lights.IsVisiblyInteractable(false));
         lights.OnClick();
         EXPECT_FALSE(lights.IsALightEnabled());
+    });
+}
+
+TEST(Container, StartsATestPlayByClosingEverySegmentAgainAlsoThoseThatAreClosed) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> lockers = Place(editor.game, "lockers");
+        SetAll(lockers, Closed);
+        Get<ContainerSub>(lockers).SetSegmentAtIndexTo(0, Open);
+        std::vector<EContainerState> heard[3];
+        for (ContainerSegment* segment : Get<ContainerSub>(lockers).Segments()) {
+            segment->OnContainerStateChanged.Subscribe(
+                segment, [&heard, segment](EContainerState state) { heard[segment->SegmentIndex].push_back(state); });
+        }
+        // Saved while open, its light was off; it loads closed, and unlit, as saved.
+        const Ref<Entity> lantern =
+            ReadRecord(editor.game, ContainerRecord({4, 0}, "1;0", "{19>0%" + LightRecord(false) + "}"));
+        editor.game.Step(2);
+        ASSERT_THAT(StatesOf(lantern), ElementsAre(Closed));
+        ASSERT_FALSE(Get<LightSub>(lantern).IsALightEnabled());
+
+        SwitchTo(editor.game, EGameState::ArchitectPlaymode);
+        EXPECT_THAT(StatesOf(lockers), ElementsAre(Closed, Closed, Closed));
+        for (const auto& states : heard) EXPECT_THAT(states, ElementsAre(Closed));
+        EXPECT_TRUE(Get<LightSub>(lantern).IsALightEnabled()) << "a closed lantern is lit";
     });
 }
 

@@ -139,7 +139,9 @@ void ContainerSub::CloseCompletely() {
 }
 
 void ContainerSub::ForceCloseOnPlay(EGameState, EGameState newState) {
-    if (PlaymodeChanger::IsTestPlay(newState)) CloseCompletely();
+    if (!PlaymodeChanger::IsTestPlay(newState)) return;
+    // Also those that are closed already, so that whatever follows a segment hears that it is closed.
+    for (const Ref<ContainerSegment>& segment : _segments) segment->ForceToState(EContainerState::Closed);
 }
 
 void ContainerSub::NoteBeforeTestPlay() {
