@@ -18,8 +18,9 @@ protected:
         if (this->Index() < 0) this->RegisterIndexedComponent(Self());
     }
 
-    void TakeSavedIndex(int savedIndex, int dependantCount, ESerializationType serializationType) {
-        const bool keepsIndex = serializationType == ESerializationType::Map;
+    /// One that keeps the index of its record registers under it; any other takes a free one, and answers to the saved
+    /// one until its dependants have found it.
+    void TakeSavedIndex(int savedIndex, int dependantCount, bool keepsIndex) {
         this->SetIndex(keepsIndex ? savedIndex : -1);
         this->RegisterIndexedComponent(Self());
         if (keepsIndex || dependantCount <= 0) return;

@@ -253,6 +253,18 @@ TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
     });
 }
 
+TEST(Container, ReadOnlyToBeShownKeepsItsSavedIndexAsFromAMap) {
+    Edit([](Editor& editor) {
+        Ref<Entity> shown;
+        Finish(editor.game, Entity::DeserializeEntity(ContainerRecord({0, 0}, "7;2"), ESerializationType::Preview,
+                                                      [&](Entity* entity) { shown = entity; }));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(Get<ContainerSub>(shown).Index(), 7);
+        EXPECT_EQ(ContainerSub::GetComponentByIndex(7, false), &Get<ContainerSub>(shown));
+        EXPECT_EQ(ContainerSub::GetComponentByIndex(7, true), nullptr) << "it replaces no pasted one";
+    });
+}
+
 TEST(Container, WithLightsIsLitOnlyWhileClosedAndTheyAnswerNoClickOfTheirOwn) {
     Edit([](Editor& editor) {
         const Ref<Entity> lantern =

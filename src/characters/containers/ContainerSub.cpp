@@ -320,8 +320,10 @@ void ContainerSub::Deserialize(std::string_view data, ESerializationType seriali
     if (tail.empty()) return;
     if (tail.front() == SerializationHelper::ENTITY_START) return ReadNestedRecords(tail);
     const TextParts fields = SerializationHelper::SplitVariables(tail);
+    // What is read only to be shown names its containers as a map does.
     TakeSavedIndex(SerializationHelper::Deserialize<int>(fields[0]),
-                   ShiftableValue<int>::Deserialize(fields[1]).Current(), serializationType);
+                   ShiftableValue<int>::Deserialize(fields[1]).Current(),
+                   serializationType == ESerializationType::Map || serializationType == ESerializationType::Preview);
 }
 
 void ContainerSub::ReadNestedRecords(std::string_view tail) {

@@ -209,7 +209,8 @@ void StructureSub::Deserialize(std::string_view data, ESerializationType seriali
     const TextParts addons = SerializationHelper::SplitClasses(halves[1]);
     int addonCount = 0;
     for (std::size_t index = 1; index < addons.size(); ++index) addonCount += ReadAddonSettings(addons[index]);
-    TakeSavedIndex(SerializationHelper::Deserialize<int>(addons[0]), addonCount, serializationType);
+    TakeSavedIndex(SerializationHelper::Deserialize<int>(addons[0]), addonCount,
+                   serializationType == ESerializationType::Map);
 }
 
 int StructureSub::ReadAddonSettings(std::string_view text) {
