@@ -313,6 +313,8 @@ TEST(Container, StartsATestPlayByClosingEverySegmentAgainAlsoThoseThatAreClosed)
         EXPECT_THAT(StatesOf(lockers), ElementsAre(Closed, Closed, Closed));
         for (const auto& states : heard) EXPECT_THAT(states, ElementsAre(Closed));
         EXPECT_TRUE(Get<LightSub>(lantern).IsALightEnabled()) << "a closed lantern is lit";
+        SwitchTo(editor.game, EGameState::Architect);
+        EXPECT_FALSE(Get<LightSub>(lantern).IsALightEnabled()) << "as its author left it";
     });
 }
 
