@@ -154,6 +154,31 @@ TEST(Container, IsRecolouredAndMirroredAndLoadsClosed) {
     });
 }
 
+TEST(Container, PreviewIsAsLargeAsTheClosedLookOnlyOfSegmentsThatAreClosed) {
+    Edit([](Editor& editor) {
+        // A base outline far smaller than the closed sprite.
+        const Ref<Entity> box =
+            ReadRecord(editor.game, fmt::format("[Box{{0>0|0}}{{2>-0.1|0;0.1|0;0.1|0.1;-0.1|0.1;@2@@0;{0}>1;{0}>%1;0}}"
+                                                "{{10>0;1{1}}}]",
+                                                SQUARE, CHEST_SPRITES));
+        const auto& sprites = Get<ContainerSpriteSub>(box);
+        const auto frameSize = [&] { return Vec2(sprites.GetAsSpriteData().back().Offset); };
+        ASSERT_THAT(StatesOf(box), ElementsAre(Closed));
+        const Vec2 closed = frameSize();
+        EXPECT_GT(closed.x, 0.5f);
+        EXPECT_GT(closed.y, 0.5f);
+
+        SetAll(box, Open);
+        EXPECT_THAT(frameSize(), IsAt(0.2f, 0.1f)) << "only the base outline is left to frame it";
+        const std::vector<LayeredSubSpriteData> layers = sprites.GetAsSpriteData();
+        ASSERT_THAT(layers, SizeIs(2)) << "the closed sprite is still drawn";
+        EXPECT_NE(layers.front().Sprite, nullptr);
+
+        SetAll(box, Closed);
+        EXPECT_EQ(frameSize(), closed);
+    });
+}
+
 TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
     Edit([](Editor& editor) {
         Journey& game = editor.game;

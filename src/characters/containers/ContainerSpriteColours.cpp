@@ -78,6 +78,8 @@ Box ContainerSpriteSub::ClosedFrame() const {
     for (const ContainerSegmentSpriteData& segment : SegmentedSpriteData) {
         for (const EContainerSegmentElement element : CLOSED_PARTS) {
             for (const SpriteRenderer* renderer : segment[element].SpriteRenderers) {
+                // The closed look of a segment that stands open does not widen the picture.
+                if (!renderer->Object().IsActive()) continue;
                 frame = frame.IsEmpty() ? renderer->Bounds() : frame.Including(renderer->Bounds());
             }
         }
