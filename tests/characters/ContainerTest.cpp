@@ -179,6 +179,32 @@ TEST(Container, PreviewIsAsLargeAsTheClosedLookOnlyOfSegmentsThatAreClosed) {
     });
 }
 
+Routine AddContainerNextFrame(Ref<Entity> entity) {
+    co_await NextFrame();
+    if (entity) entity->Object().AddComponent<ContainerSub>();
+}
+
+TEST(Container, SpritesWarnOfNoContainerOnlyWhenItIsStillMissingAFrameAfterTheyStarted) {
+    Edit([](Editor& editor) {
+        static std::vector<std::string> warnings;
+        Console::SetListener([](ESeverity severity, std::string_view message) {
+            if (severity == ESeverity::Error) ADD_FAILURE() << "The game logged: " << message;
+            if (message.find("had no container sub attached") != std::string_view::npos) warnings.emplace_back(message);
+        });
+        for (const auto* name : {"Lone", "Late"}) {
+            Finish(editor.game,
+                   Entity::DeserializeEntity(fmt::format("[{}{{0>0|0}}{{10>0;1%%}}]", name), MAP, [&](Entity* entity) {
+                       ASSERT_NE(entity, nullptr);
+                       if (entity->Object().Name() != "Late") return;
+                       Routines::Start(AddContainerNextFrame(entity));
+                   }));
+        }
+        editor.game.Step(3);
+        ASSERT_THAT(warnings, SizeIs(1));
+        EXPECT_THAT(warnings[0], StartsWith("Lone"));
+    });
+}
+
 TEST(Containable, KeepsItsOwnLinkInEachShiftAndLosesItWhenCopiedAlone) {
     Edit([](Editor& editor) {
         Journey& game = editor.game;

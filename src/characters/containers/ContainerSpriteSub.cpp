@@ -53,7 +53,13 @@ void ContainerSpriteSub::OnCreate() {
 }
 
 void ContainerSpriteSub::OnStart() {
-    if (LinkedContainer()) return;
+    // Its container may be added a frame after it.
+    if (!LinkedContainer()) StartRoutine(LookForContainer());
+}
+
+Routine ContainerSpriteSub::LookForContainer() {
+    co_await NextFrame();
+    if (LinkedContainer()) co_return;
     Log::PostLog(ESeverity::Warning, this,
                  "Container sprite sub had no container sub attached, this could lead to unexpected behaviour!");
 }

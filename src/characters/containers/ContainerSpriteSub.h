@@ -99,6 +99,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    Routine LookForContainer();
 
     bool HasSegment(int index) const { return index >= 0 && index < std::ssize(SegmentedSpriteData); }
     ContainerSub* LinkedContainer() const;
