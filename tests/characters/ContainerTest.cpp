@@ -12,7 +12,11 @@ namespace velmora {
 namespace {
 
 using enum EContainerState;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -176,6 +180,37 @@ TEST(Container, PreviewIsAsLargeAsTheClosedLookOnlyOfSegmentsThatAreClosed) {
 
         SetAll(box, Closed);
         EXPECT_EQ(frameSize(), closed);
+    });
+}
+
+TEST(Container, ShowsThePickedColourOfAGroupUntintedThroughAMirrorALayerAndAHide) {
+    Edit([](Editor& editor) {
+        auto& sprites = Get<ContainerSpriteSub>(Place(editor.game, "lockers"));
+        const Colour tint{0.5f, 0.5f, 0.5f, 1}, picked = Named("red");
+        const auto shownInGroup = [&](EColourGroupType group) {
+            std::vector<Colour> shown;
+            for (const ContainerSegmentSpriteData& segment : sprites.SegmentedSpriteData) {
+                segment.ForEachSprite([&](const SpriteRenderer& renderer, EColourGroupType groupOfSprite) {
+                    if (groupOfSprite == group) shown.push_back(renderer.Tint());
+                });
+            }
+            return shown;
+        };
+        ASSERT_THAT(shownInGroup(EColourGroupType::Primary), Not(IsEmpty()));
+        const std::pair<std::string_view, std::function<void()>> steps[] = {
+            {"mirrored", [&] { sprites.Flip(); }},
+            {"hidden and shown", [&] { sprites.DisableRenderer(), sprites.EnableRenderer(); }},
+            {"sent to a sorting layer", [&] { sprites.SendToRenderLayer("Default"); }},
+            {"sent to an object layer", [&] { sprites.SendToObjectLayer(0); }}};
+        for (const auto& [name, step] : steps) {
+            sprites.SetRendererColour(tint);
+            sprites.SetColourFor(EColourGroupType::Primary, picked);
+            step();
+            EXPECT_THAT(shownInGroup(EColourGroupType::Primary), Each(Eq(picked))) << name;
+            EXPECT_THAT(shownInGroup(EColourGroupType::NotColourable), Each(Eq(tint))) << name;
+            sprites.SetRendererColour(Colour::WHITE);
+            EXPECT_THAT(shownInGroup(EColourGroupType::Primary), Each(Eq(picked))) << name;
+        }
     });
 }
 

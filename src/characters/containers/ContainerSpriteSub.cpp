@@ -123,7 +123,7 @@ void ContainerSpriteSub::SetRendererColour(Colour tint) {
 
 void ContainerSpriteSub::SetShown(bool shown) {
     _isShown = shown;
-    Refresh();
+    ForEachRenderer([&](SpriteRenderer& renderer) { renderer.SetEnabled(shown); });
 }
 
 int ContainerSpriteSub::GetSortingOrder(bool upperOrder) const {
@@ -158,7 +158,7 @@ int ContainerSpriteSub::GetManagedSortingGroup() const {
 
 void ContainerSpriteSub::SetSortingLayerID(int layerID) {
     _sortingLayer = layerID;
-    Refresh();
+    ForEachRenderer([&](SpriteRenderer& renderer) { renderer.SetSortingLayer(layerID); });
     OnSortingLayerChanged.Raise(layerID);
 }
 
@@ -168,7 +168,7 @@ void ContainerSpriteSub::SendToRenderLayer(std::string_view layerName) {
 
 void ContainerSpriteSub::SendToObjectLayer(int layerId) {
     _objectLayer = layerId;
-    Refresh();
+    ForEachRenderer([&](SpriteRenderer& renderer) { renderer.Object().SetLayer(layerId); });
 }
 
 Vec2 ContainerSpriteSub::GetMirrorReferencePoint() const {
@@ -185,7 +185,7 @@ void ContainerSpriteSub::Flip() {
         for (const SegmentReferenceData& part : segment.Parts) MirrorPart(part);
     }
     MirrorOutline(Object(), GetMirrorReferencePoint().x);
-    Refresh();
+    ForEachRenderer([&](SpriteRenderer& renderer) { renderer.SetFlipped(_isFlipped); });
     _onMirrored.Raise(this);
 }
 

@@ -105,8 +105,14 @@ private:
     ContainerSub* LinkedContainer() const;
     void ConvertLegacyColours();
     void SetShown(bool shown);
-    /// Brings every renderer in line with the colours, the layers and the switches that are kept here.
+    /// Brings every renderer in line with the colours, the layers and the switches that are kept here. The other
+    /// setters change only their own property, so that a colour just picked for a group stays untinted.
     void Refresh() const;
+    void ForEachRenderer(const auto& visit) const {
+        for (const ContainerSegmentSpriteData& segment : SegmentedSpriteData) {
+            segment.ForEachSprite([&](SpriteRenderer& renderer, EColourGroupType) { visit(renderer); });
+        }
+    }
     void TakeOverPart(const SegmentReferenceData& part, SceneObject& segmentObject, Vec3 moveOffset) const;
     void MirrorPart(const SegmentReferenceData& part) const;
     void ApplySortingOrders() const;
