@@ -187,8 +187,9 @@ ContainableSub::MovesTogether::~MovesTogether() {
     // Whatever a lookup starts looks at once: those moves are no longer together.
     std::vector<Ref<ContainableSub>> held = std::exchange(_heldLookups, {});
     for (std::size_t index = 0; index < held.size(); ++index) {
-        if (const ContainableSub* ahead = AheadIn(held, index, 4)) FetchLinesOf(*ahead);
-        if (const ContainableSub* ahead = AheadIn(held, index, 2)) ahead->Object().FetchLines();
+        if (const ContainableSub* ahead = AheadIn(held, index, 6)) FetchLinesOf(*ahead);
+        if (const ContainableSub* ahead = AheadIn(held, index, 4)) ahead->FetchOwnParts();
+        if (const ContainableSub* ahead = AheadIn(held, index, 2)) ahead->FetchLinks();
         if (ContainableSub* containable = held[index].Get()) {
             containable->_isLookupHeld = false;
             // As each would have been called by the move that it heard of.
@@ -198,6 +199,16 @@ ContainableSub::MovesTogether::~MovesTogether() {
     // The next drag's step holds as many, without asking for the memory again.
     held.clear();
     if (_heldLookups.empty()) _heldLookups = std::move(held);
+}
+
+void ContainableSub::FetchOwnParts() const {
+    Object().FetchLines();
+    if (const TargetingSlots* slots = _targetingSlots.Get()) FetchLinesOf(*slots);
+}
+
+void ContainableSub::FetchLinks() const {
+    FetchFirstOf(_links.visibleStates.Values());
+    FetchFirstOf(_links.segments.Values());
 }
 
 void ContainableSub::OnMoved() {

@@ -99,6 +99,10 @@ private:
     TargetingSlots& OwnTargetingSlots() const;
     bool HoldsContainer() const;
     void OnMoved();
+    /// A lookup of many asks for what it will read some things ahead, in stages: the component itself, then its
+    /// object and its pivot's component, then the lists of its links.
+    void FetchOwnParts() const;
+    void FetchLinks() const;
     void LookForSegment();
     void OnPivotChange(float change, bool duringShift);
     void RememberLinksBeforePlay();
