@@ -6,6 +6,7 @@
 #include "map/effects/VFXSub.h"
 #include "map/entities/ObjectiveSub.h"
 #include "map/shifts/DistributeShifts.h"
+#include "map/shifts/EnabledByShiftSub.h"
 #include "play/objectives/Objective.h"
 
 namespace velmora {
@@ -315,6 +316,32 @@ TEST(Containable, ThatLosesItsColliderLooksForNoContainerUntilItHasOneAgain) {
         game.Step();
         MoveTo(game, key, {0, 0.6f});
         EXPECT_EQ(containable.ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
+    });
+}
+
+TEST(Containable, MovedForEveryShiftIntoAContainerThatOneShiftLacksLeavesItsOldContainerInBoth) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> near = Place(game, "chest");
+        const Ref<Entity> far = Place(game, "chest", {6, 0});
+        const Ref<Entity> key = Drop(game, "key", {0, 0.5f});
+        Shift::AddShiftMode(EShiftType::Night);
+        ASSERT_TRUE(Shift::IsMultiEdit());
+        far->GetComponent<DistributeShifts>()->DistributeDisabledIn(EShiftMode::Secondary);
+        game.Step(2);
+        ASSERT_TRUE(far->RequireComponent<EnabledByShiftSub>()->IsDisabledInOtherMode(EShiftMode::Primary));
+
+        MoveTo(game, key, {6, 0.5f});
+        auto& containable = Get<ContainableSub>(key);
+        EXPECT_EQ(containable.ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(far));
+        EXPECT_EQ(containable.ContainerIn(EShiftMode::Secondary), nullptr);
+        EXPECT_EQ(containable.VisibleStates()[EShiftMode::Secondary], Invalid);
+
+        // Standing far from it, it does not go when the chest that it has left opens.
+        Shift::ShiftTo(EShiftMode::Secondary, 0, 0);
+        game.Step(3);
+        SetAll(near, Open);
+        EXPECT_TRUE(IsInSight(key));
     });
 }
 

@@ -257,7 +257,11 @@ void ContainableSub::RestoreLinksAfterPlay(EGameState, EGameState newState) {
 }
 
 void ContainableSub::Link(EShiftMode mode, ContainerSegment* segment, EContainerState visibleState) {
-    if (segment && IsMissingFromOtherShift(*segment, mode)) return LinkOnlyIn(mode, segment, visibleState);
+    if (segment && IsMissingFromOtherShift(*segment, mode)) {
+        // Moved in every shift at once, it leaves the container that both shared in both, and that shift keeps none.
+        if (Shift::IsMultiEdit() && _links.segments.Values().size() < 2) _links = {};
+        return LinkOnlyIn(mode, segment, visibleState);
+    }
     _links.segments.ChangeValueForMode(mode, segment);
     _links.visibleStates.ChangeValueForMode(mode, visibleState);
 }
