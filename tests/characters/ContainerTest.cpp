@@ -345,6 +345,28 @@ TEST(Containable, MovedForEveryShiftIntoAContainerThatOneShiftLacksLeavesItsOldC
     });
 }
 
+TEST(Containable, WalkingIntoAnOpenContainerInPlayIsDrawnInsideItAndStaysInSightWhenItCloses) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> chest = Place(game, "chest");
+        const Ref<Entity> key = Drop(game, "key", {3, 0});
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        SetAll(chest, Open);
+        game.Step();
+
+        Get<MovableSub>(key).Move({0, 0.55f});
+        game.Step(2);
+        EXPECT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
+        EXPECT_EQ(Get<ContainableSub>(key).VisibleStates().Current(), Invalid);
+        EXPECT_LT(OrderOf(chest), OrderOf(key));
+        EXPECT_LT(OrderOf(key), OrderOf(chest, true));
+
+        SetAll(chest, Closed);
+        game.Step();
+        EXPECT_TRUE(IsInSight(key));
+    });
+}
+
 TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
     Edit([](Editor& editor) {
         const std::string child = "[Child{0>0|1}{4>0;-1;1%4}{3>1;0}]";

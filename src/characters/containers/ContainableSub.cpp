@@ -230,11 +230,16 @@ void ContainableSub::LookForSegment() {
     const bool isOnSameSide = !segment || state == EContainerState::Invalid || IsBackside(state) == backside;
     if (segment == _links.segments.Current() && isOnSameSide) return;
 
-    // Whoever walks about in play stays visible.
+    // Whoever walks about in play stays visible, but is drawn inside a segment that it walks into as if placed there.
     const bool isInPlay = PlaymodeChanger::Instance() && PlaymodeChanger::Instance()->IsInGameplayMode();
+    const bool isEntering = segment && std::ranges::none_of(_bindings, [&](const Binding& bound) {
+                                return bound.segment.Get() == segment;
+                            });
     if (isInPlay) RememberLinksBeforePlay();
     Link(Shift::Mode(), segment, segment && !isInPlay ? VisibleStateOn(*segment, backside) : EContainerState::Invalid);
     RefreshBindings();
+    if (isInPlay && isEntering && segment == _links.segments.Current())
+        RefreshSortingGroup(VisibleStateOn(*segment, backside));
 }
 
 void ContainableSub::OnPivotChange(float change, bool duringShift) {
@@ -327,9 +332,12 @@ void ContainableSub::UnbindDelegates(const Binding& binding) {
 }
 
 void ContainableSub::RefreshSortingGroup() const {
+    RefreshSortingGroup(_links.visibleStates.Current());
+}
+
+void ContainableSub::RefreshSortingGroup(EContainerState visibleState) const {
     ContainerSub* container = ContainerIn(Shift::Mode());
-    const bool isBetweenParts =
-        container && _links.segments.Current()->ShouldLinkToGroupInState(_links.visibleStates.Current());
+    const bool isBetweenParts = container && _links.segments.Current()->ShouldLinkToGroupInState(visibleState);
     const int group = isBetweenParts ? container->SortingGroup() : Layering::ROOT_GROUP;
 
     AutoOrderInLayer* entry = GetAutoOrderer();

@@ -117,6 +117,8 @@ private:
     void BindDelegates(ContainerSegment& segment, EShiftMode mode);
     void UnbindDelegates(const Binding& binding);
     void RefreshSortingGroup() const;
+    /// As if it were seen in that state.
+    void RefreshSortingGroup(EContainerState visibleState) const;
 
     void StateChanged(ContainerSegment* segment);
     bool RecalculateVisibilityWithParentalCheck() const;
