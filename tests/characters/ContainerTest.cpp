@@ -367,6 +367,25 @@ TEST(Containable, WalkingIntoAnOpenContainerInPlayIsDrawnInsideItAndStaysInSight
     });
 }
 
+TEST(Containable, ReadFromARecordThatDoesNotSayWhereToSearchSearchesAsOthersOfItsKind) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> chest = Place(game, "chest");
+        const Ref<Entity> key = Drop(game, "key", {0, 0.5f});
+        const std::string written = Get<ContainableSub>(key).Serialize(MAP);
+        ASSERT_THAT(written, testing::EndsWith(";1"));
+        std::string record = RecordOf(key);
+        record.replace(record.find(written), written.size(), written.substr(0, written.size() - 2));
+        key->Object().Destroy();
+        game.Step();
+
+        const Ref<Entity> read = ReadRecord(game, record);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(Get<ContainableSub>(read).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
+        EXPECT_EQ(Get<ContainableSub>(read).Serialize(MAP), written);
+    });
+}
+
 TEST(Container, OfAnOldMapBringsTheRecordsInsideItsOwnAndHasItsColoursGrouped) {
     Edit([](Editor& editor) {
         const std::string child = "[Child{0>0|1}{4>0;-1;1%4}{3>1;0}]";

@@ -448,7 +448,8 @@ void ContainableSub::Deserialize(std::string_view data, ESerializationType seria
     const auto containerIndices = ShiftableValue<int>::Deserialize(fields[2]);
     for (const auto& [mode, index] : containerIndices.Values()) _links.segments.RegisterValue(mode, nullptr);
     if (HoldsAnyIndex(containerIndices)) _loadedContainerIndex = containerIndices;
-    _pivotBasedCheck = fields.size() > 3 && SerializationHelper::Deserialize<bool>(fields[3]);
+    // Without a word on it, it searches as others of its kind do.
+    if (fields.size() > 3) _pivotBasedCheck = SerializationHelper::Deserialize<bool>(fields[3]);
 }
 
 }  // namespace velmora
