@@ -299,6 +299,31 @@ TEST(Containable, DraggedWithItsContainerStaysInItWhicheverWasSelectedFirst) {
     }
 }
 
+TEST(Containable, MirroredWithItsContainerStaysInItWhicheverWasSelectedFirst) {
+    for (const bool keyFirst : {true, false}) {
+        Edit([&](Editor& editor) {
+            Journey& game = editor.game;
+            const Ref<Entity> chest = Place(game, "chest");
+            const Ref<Entity> key = Drop(game, "key", {0, 0.5f});
+            // Widens the selection, so that the two swap sides with a gap between where they were and are.
+            const Ref<Entity> other = Place(game, "key", {6, 0});
+            ASSERT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
+
+            editor.player.Click(ScreenPointOn(keyFirst ? key : chest));
+            editor.player.Click(ScreenPointOn(keyFirst ? chest : key), EKey::LeftShift);
+            editor.player.Click(ScreenPointOn(other), EKey::LeftShift);
+            editor.Settle();
+            ASSERT_EQ(Editor::Selected().size(), 3u);
+            editor.Click("Mirror");
+            editor.Settle();
+            ASSERT_NEAR(chest->Object().Position().x, 6, 0.1f);
+            ASSERT_NEAR(key->Object().Position().x, 6, 0.1f);
+            EXPECT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest))
+                << (keyFirst ? "the key first" : "the chest first");
+        });
+    }
+}
+
 TEST(Containable, ThatLosesItsColliderLooksForNoContainerUntilItHasOneAgain) {
     Edit([](Editor& editor) {
         Journey& game = editor.game;

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "characters/containers/ContainableSub.h"
 #include "characters/skin/SkinSub.h"
 #include "characters/structures/AddonSub.h"
 #include "characters/structures/StructureSub.h"
@@ -68,7 +69,11 @@ void MirrorButton::MirrorSelection() {
 
     const auto links = std::make_shared<ContainerLinks>();
     ActionList actions;
-    for (const Selectable* member : members) Reflect(*member, pivot, actions);
+    {
+        // A thing that moves before its container must not be found beside where the container was.
+        const ContainableSub::MovesTogether together;
+        for (const Selectable* member : members) Reflect(*member, pivot, actions);
+    }
     ActionTracker::RegisterAction(TrackedActionGroup(std::move(actions), links));
 }
 
