@@ -1,10 +1,16 @@
+#include <functional>
+
 #include "characters/CharactersTest.h"
+#include "editor/tools/history/ActionTracker.h"
+#include "editor/tools/history/LookActions.h"
+#include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/render/light/Light.h"
 #include "map/effects/LightSub.h"
 #include "map/effects/VFXSub.h"
 #include "map/entities/ObjectiveSub.h"
+#include "map/movement/TargetingSlots.h"
 #include "map/shifts/DistributeShifts.h"
 #include "map/shifts/EnabledByShiftSub.h"
 #include "play/objectives/Objective.h"
@@ -321,6 +327,47 @@ TEST(Containable, MirroredWithItsContainerStaysInItWhicheverWasSelectedFirst) {
             EXPECT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest))
                 << (keyFirst ? "the key first" : "the chest first");
         });
+    }
+}
+
+TEST(Containable, SentBackWithItsContainerStaysInItWhicheverComesFirst) {
+    // The inspector's step backward, and a move of the selection through the history as the select menu makes it.
+    const std::function<void(Editor&)> gestures[] = {
+        [](Editor& editor) {
+            editor.Click("Inspect");
+            editor.Click("Layer Down");
+        },
+        [](Editor&) {
+            ActionList actions;
+            for (const TargetingSlots* slots : ArchitectSelector::SelectedComponents<TargetingSlots>()) {
+                actions.push_back(std::make_unique<LayerMoveAction>(slots, TargetingSlots::PIVOT_OVERRIDE_STEP));
+            }
+            ActionTracker::Perform(std::move(actions));
+        }};
+    for (const auto& sendBack : gestures) {
+        for (const bool keyFirst : {true, false}) {
+            Edit([&](Editor& editor) {
+                Journey& game = editor.game;
+                const Ref<Entity> chest = Place(game, "chest");
+                const Ref<Entity> key = Drop(game, "key", {0, 0.62f});
+                const auto height = [](const Entity* entity) {
+                    return Get<TargetingSlots>(entity).GetPivotWorldLocation().y;
+                };
+                ASSERT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest));
+                // Sent back alone, the key would pass the chest's pivot.
+                ASSERT_LT(height(chest) - height(key), TargetingSlots::PIVOT_OVERRIDE_STEP);
+
+                editor.player.Click(ScreenPointOn(keyFirst ? key : chest));
+                editor.player.Click(ScreenPointOn(keyFirst ? chest : key), EKey::LeftShift);
+                editor.Settle();
+                ASSERT_EQ(Editor::Selected().size(), 2u);
+                sendBack(editor);
+                editor.Settle();
+                ASSERT_LT(height(key), height(chest));
+                EXPECT_EQ(Get<ContainableSub>(key).ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(chest))
+                    << (keyFirst ? "the key first" : "the chest first");
+            });
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/tools/history/ActionTracker.h"
 
+#include "characters/containers/ContainableSub.h"
 #include "core/util/RoutineAssistant.h"
 #include "editor/tools/clipboard/ArchitectClipBoard.h"
 #include "editor/tools/history/ContainerLinks.h"
@@ -47,7 +48,11 @@ void ActionTracker::RegisterAction(TrackedActionGroup group) {
 
 void ActionTracker::Perform(ActionList actions) {
     TrackedActionGroup group(std::move(actions));
-    group.Redo();
+    {
+        // A thing that moves before its container must not be found beside where the container was.
+        const ContainableSub::MovesTogether together;
+        group.Redo();
+    }
     RegisterAction(std::move(group));
 }
 

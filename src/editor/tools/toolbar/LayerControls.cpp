@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "characters/containers/ContainableSub.h"
 #include "editor/tools/selection/ArchitectSelector.h"
 #include "engine/gui/graphics/Text.h"
 #include "map/movement/TargetingSlots.h"
@@ -11,6 +12,8 @@ namespace velmora {
 namespace {
 
 void RaiseSelectedPivots(float amount) {
+    // A thing that moves before its container must not be found beside where the container was.
+    const ContainableSub::MovesTogether together;
     for (const auto* entry : ArchitectSelector::SelectedComponents<AutoOrderInLayer>()) {
         if (entry->IsRegistered()) entry->TargetingSlots()->IncreasePivotOffsetPlayerOverride(amount);
     }
