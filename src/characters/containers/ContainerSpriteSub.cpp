@@ -110,9 +110,7 @@ Box ContainerSpriteSub::GetBounds() const {
 
 int ContainerSpriteSub::GetRendererCount() const {
     int count = 0;
-    for (const ContainerSegmentSpriteData& segment : SegmentedSpriteData) {
-        segment.ForEachSprite([&](SpriteRenderer&, EColourGroupType) { ++count; });
-    }
+    ForEachRenderer([&](SpriteRenderer&) { ++count; });
     return count;
 }
 
