@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "editor/tools/history/ActionTracker.h"
@@ -14,7 +16,9 @@
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "map/rendering/LayeredSpriteSub.h"
+#include "map/rendering/Layering.h"
 #include "map/rendering/SpriteSwapSub.h"
+#include "map/shifts/Shift.h"
 #include "play/camera/CameraController.h"
 #include "support/RecordedFrame.h"
 
@@ -81,6 +85,39 @@ TEST(DrawOrder, PutsTheLowerPivotInFrontThroughMovesArrivalsAndLoads) {
         mover->GetComponent<MovableSub>()->SavedMove({0, -4});
         game.Step();
         EXPECT_THAT((std::array{OrderOf(rug), OrderOf(raised), OrderOf(mover)}), ElementsAre(0, 1, 2));
+    });
+}
+
+TEST(DrawOrder, SortsByThePivotAsItIsNowAfterChangesThatRaiseNothing) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        // Each lowers the pivot of the thing behind below that of the thing in front, and nothing tells the draw order.
+        const std::pair<std::string_view, std::function<void(Entity&)>> changes[] = {
+            {"an override set quietly", [](Entity& back) { back.GetComponent<TargetingSlots>()->SetOverride(-3); }},
+            {"a pivot read from a record",
+             [](Entity& back) { back.GetComponent<TargetingSlots>()->Deserialize("0;0|-3;0|0", MAP); }},
+            {"a move that raises nothing",
+             [](Entity& back) { back.GetComponent<MovableSub>()->EventlessSavedMove({back.Position().x, -3}); }},
+            {"the other shift shown",
+             [](Entity& back) {
+                 Shift::AddShiftMode(EShiftType::Night);
+                 back.GetComponent<TargetingSlots>()->Deserialize("1@0@2@-3@;0|0;0|0", MAP);
+                 Layering::Instance()->FullSort();
+                 // The shift's own events come later; the mode is the new one from now on.
+                 Shift::ShiftTo(EShiftMode::Secondary, 5, 5);
+             }},
+        };
+        float x = 0;
+        for (const auto& [what, change] : changes) {
+            const Ref front = Place(game, "barrel", {x, 0});
+            const Ref back = Place(game, "crate", {x, 1});
+            game.Step();
+            ASSERT_LT(OrderOf(back), OrderOf(front)) << what;
+            change(*back);
+            Layering::Instance()->FullSort();
+            EXPECT_GT(OrderOf(back), OrderOf(front)) << what;
+            x += 3;
+        }
     });
 }
 

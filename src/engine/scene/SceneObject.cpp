@@ -234,6 +234,7 @@ void SceneObject::RefreshTransform() {
     const Affine local = Affine::From(_localPosition, _localRotation, _localScale);
     _toWorld = _parent ? _parent->_toWorld * local : local;
     _worldDepth = _localPosition.z + (_parent ? _parent->_worldDepth : 0);
+    ++_placements;
     for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->RefreshTransform();
     constexpr std::size_t IN_MASK = 64;
     for (std::size_t index = 0; index < _components.size(); ++index) {

@@ -90,6 +90,9 @@ public:
     float Rotation() const;
     Vec2 Scale() const;
     const Affine& LocalToWorld() const { return _toWorld; }
+    /// Goes up each time its placement in the world is worked out anew, whether or not it has changed: what was worked
+    /// out from its placement holds while the count is the same.
+    std::uint64_t PlacementCount() const { return _placements; }
     Affine WorldToLocal() const { return _toWorld.Inverse(); }
 
     /// On an active object the component is created and enabled inside this call.
@@ -177,6 +180,7 @@ private:
 
     Affine _toWorld;
     float _worldDepth = 0;
+    std::uint64_t _placements = 0;
     Vec3 _localPosition;
     float _localRotation = 0;
     Vec2 _localScale{1, 1};

@@ -10,6 +10,11 @@ void TargetingSlots::Describe(Fields<TargetingSlots>& fields) {
         .Add("HandGrabLocationOffset", &TargetingSlots::HandGrabLocationOffset);
 }
 
+void TargetingSlots::SetOverride(float amount) {
+    _pivotOffsetPlayerOverride.ChangeCurrentValue(amount);
+    ++_pivotEdits;
+}
+
 void TargetingSlots::SetPivotOffsetPlayerOverride(float newOverride) {
     const float change = newOverride - GetPivotOffsetPlayerOverride();
     SetOverride(newOverride);
@@ -35,6 +40,7 @@ void TargetingSlots::Deserialize(std::string_view data, ESerializationType) {
     SerializationHelper::Deserialize(_pivotOffsetPlayerOverride, fields[0]);
     if (fields.size() > 1) SerializationHelper::Deserialize(PivotLocationOffset, fields[1]);
     if (fields.size() > 2) SerializationHelper::Deserialize(HandGrabLocationOffset, fields[2]);
+    ++_pivotEdits;
 }
 
 std::vector<EContextElement> TargetingSlots::GetContextTypes() const {
@@ -60,10 +66,12 @@ void TargetingSlots::OnShift(EShiftMode previousMode, EShiftMode newMode) {
 
 void TargetingSlots::OnShiftRemoved(EShiftMode) {
     _pivotOffsetPlayerOverride.RevertAllToDefault(EShiftMode::Primary);
+    ++_pivotEdits;
 }
 
 void TargetingSlots::OnDisableInCurrentShift(EShiftMode disabledMode) {
     _pivotOffsetPlayerOverride.RevertAllToDefault(Shift::GetOppositeShiftMode(disabledMode));
+    ++_pivotEdits;
 }
 
 void TargetingSlots::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "map/entities/EntityInterfaces.h"
 #include "map/shifts/IListenToShift.h"
@@ -31,7 +33,7 @@ public:
     float GetPivotOffsetPlayerOverride() const { return _pivotOffsetPlayerOverride.Current(); }
 
     /// Raises nothing.
-    void SetOverride(float amount) { _pivotOffsetPlayerOverride.ChangeCurrentValue(amount); }
+    void SetOverride(float amount);
     void SetPivotOffsetPlayerOverride(float newOverride);
     /// Sends the entity backward.
     void IncreasePivotOffsetPlayerOverride(float amount);
@@ -51,12 +53,19 @@ public:
     void OnEnableInOtherShift(EShiftMode newMode) override { OnDisableInCurrentShift(newMode); }
     void OnDisableInCurrentShift(EShiftMode disabledMode) override;
 
+    /// How many times any entity's pivot offset or override has changed, events or none. The draw order keeps each
+    /// entry's height until its object is placed anew, another shift is shown or this count moves on.
+    static std::uint64_t PivotEditCount() { return _pivotEdits; }
+
+    /// Once the entity is in the draw order, set only by `Deserialize`, which counts the change.
     Vec2 PivotLocationOffset;
     Vec2 HandGrabLocationOffset;
     LayerChangedEvent OnPivotChange;
 
 private:
     void OnCreate() override;
+
+    static inline std::uint64_t _pivotEdits = 0;
 
     ShiftableValue<float> _pivotOffsetPlayerOverride{EShiftMode::Primary, 0};
 };

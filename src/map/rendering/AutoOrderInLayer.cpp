@@ -7,6 +7,7 @@
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "map/rendering/Layering.h"
+#include "map/shifts/Shift.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ Routine AutoOrderInLayer::RegisterOrderer() {
 
     _linkedRenderer->OnSortingLayerChanged.Subscribe(this, &AutoOrderInLayer::OnSortingLayerChanged);
     _targetingSlots = RequireComponent<velmora::TargetingSlots>();
+    _placedObject = &Object();
     _targetingSlots->OnPivotChange.Subscribe(this, &AutoOrderInLayer::OnTargetedPivotMoved);
     auto* movable = RequireComponent<MovableSub>();
     movable->OnMove.Subscribe(this, &AutoOrderInLayer::OnObjectMoved);
@@ -64,7 +66,10 @@ void AutoOrderInLayer::OnTargetedPivotMoved() {
 
 void AutoOrderInLayer::OnObjectMoved(Vec2 newPosition) {
     const float height = _targetingSlots->GetPivotWorldLocation(newPosition).y;
-    if (!_isRegistered || height == _previousYLocation) return;
+    if (!_isRegistered) return;
+    // The object has just been placed and its slots read, so the height that sorting compares costs little now.
+    KeepHeight(Shift::Mode(), velmora::TargetingSlots::PivotEditCount());
+    if (height == _previousYLocation) return;
     ReportHeight(height);
     NoteMovement();
 }
@@ -82,12 +87,17 @@ void AutoOrderInLayer::FetchSlots() const {
     if (const auto* slots = _targetingSlots.Get()) FetchLinesOf(*slots);
 }
 
-void AutoOrderInLayer::FetchSlotsObject() const {
-    if (const auto* slots = _targetingSlots.Get()) slots->Object().FetchLines();
-}
-
 float AutoOrderInLayer::Height() const {
     return _targetingSlots->GetPivotWorldLocation().y;
+}
+
+void AutoOrderInLayer::KeepHeight(EShiftMode shown, std::uint64_t pivotEdits) const {
+    // `Height`, by way of the object at hand rather than the one that the slots name, which is the same.
+    _keptHeight = _targetingSlots->GetPivotWorldLocation(_placedObject->Position()).y;
+    _keptHeightShift = shown;
+    _keptHeightEdits = pivotEdits;
+    _keptHeightPlacement = _placedObject->PlacementCount();
+    _isHeightKept = true;
 }
 
 }  // namespace velmora

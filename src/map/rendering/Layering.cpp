@@ -10,7 +10,9 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Scene.h"
 #include "map/files/MapSerializer.h"
+#include "map/movement/TargetingSlots.h"
 #include "map/rendering/AutoOrderInLayer.h"
+#include "map/shifts/Shift.h"
 
 namespace velmora {
 
@@ -176,14 +178,18 @@ void Layering::SortDirtyGroups() {
 void Layering::SortGroup(Orderers& list) {
     // Insertion is the quickest while things only take steps, but quadratic when a crowd arrives at once.
     constexpr std::size_t MOST_SWAPS_EACH = 4;
-    // Each comparison would otherwise follow two entries to their pivots, far apart in memory.
+    // Each comparison would otherwise follow two entries to their heights, far apart in memory. Each entry's mark is
+    // cleared as its key is taken, which reads nothing but what the key did.
     _sortKeys.clear();
-    if (list.size() > 1) {
-        for (std::size_t index = 0; index < list.size(); ++index) {
-            FetchHeightsAhead(list, index);
-            const AutoOrderInLayer& entry = *list[index];
-            _sortKeys.push_back({entry.Height(), entry.IsSettled()});
+    const EShiftMode shown = Shift::Mode();
+    const std::uint64_t pivotEdits = TargetingSlots::PivotEditCount();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        AutoOrderInLayer& entry = *list[index];
+        if (list.size() > 1) {
+            FetchHeightsAhead(list, index, shown, pivotEdits);
+            _sortKeys.push_back({entry.SortingHeight(shown, pivotEdits), entry.IsSettled()});
         }
+        entry._awaitsSorting = false;
     }
     std::size_t swaps = 0;
     for (std::size_t index = 1; index < list.size(); ++index) {
@@ -192,7 +198,6 @@ void Layering::SortGroup(Orderers& list) {
         SortFully(list);
         break;
     }
-    for (const auto& entry : list) entry->_awaitsSorting = false;
 }
 
 std::size_t Layering::SortUp(Orderers& list, std::size_t index) {
@@ -207,19 +212,28 @@ std::size_t Layering::SortUp(Orderers& list, std::size_t index) {
     return index;
 }
 
-void Layering::FetchHeightsAhead(const Orderers& list, std::size_t index) {
+void Layering::FetchHeightsAhead(const Orderers& list, std::size_t index, EShiftMode shown, std::uint64_t pivotEdits) {
     if (const AutoOrderInLayer* entry = AheadIn(list, index, 6)) entry->FetchOwnLines();
-    if (const AutoOrderInLayer* entry = AheadIn(list, index, 4)) entry->FetchSlots();
-    if (const AutoOrderInLayer* entry = AheadIn(list, index, 2)) entry->FetchSlotsObject();
+    // Only a height that is not kept leads on to the slots.
+    if (const AutoOrderInLayer* entry = AheadIn(list, index, 4)) {
+        entry->FetchPlacedObject();
+        if (!entry->MayHaveKeptHeight(shown, pivotEdits)) entry->FetchSlots();
+    }
+    const AutoOrderInLayer* entry = AheadIn(list, index, 2);
+    if (entry && entry->MayHaveKeptHeight(shown, pivotEdits) && !entry->IsHeightKept(shown, pivotEdits)) {
+        entry->FetchSlots();
+    }
 }
 
 void Layering::SortFully(Orderers& list) {
     // The old place breaks ties, so that things of one height do not change places from load to load.
     std::vector<std::pair<float, std::size_t>> keys;
     keys.reserve(list.size());
+    const EShiftMode shown = Shift::Mode();
+    const std::uint64_t pivotEdits = TargetingSlots::PivotEditCount();
     for (std::size_t index = 0; index < list.size(); ++index) {
-        FetchHeightsAhead(list, index);
-        const float height = list[index]->Height();
+        FetchHeightsAhead(list, index, shown, pivotEdits);
+        const float height = list[index]->SortingHeight(shown, pivotEdits);
         keys.emplace_back(std::isnan(height) ? std::numeric_limits<float>::infinity() : -height, keys.size());
     }
     std::ranges::sort(keys);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/util/Direction.h"
 #include "engine/base/Hash.h"
 #include "engine/scene/Component.h"
+#include "map/shifts/ShiftEnums.h"
 
 namespace velmora {
 
@@ -81,9 +83,10 @@ private:
     void SortGroup(Orderers& list);
     /// Gives the place at which the entry came to rest.
     std::size_t SortUp(Orderers& list, std::size_t index);
-    /// Reading the heights of a whole group follows each orderer to its slots and their object, far apart in a map of
-    /// thousands: asking for those in stages, a few orderers ahead, lets the memory answer many at once.
-    static void FetchHeightsAhead(const Orderers& list, std::size_t index);
+    /// Reading the heights of a whole group follows each orderer to its object and, where its height is not kept, to
+    /// its slots, far apart in a map of thousands: asking for those in stages, a few orderers ahead, lets the memory
+    /// answer many at once.
+    static void FetchHeightsAhead(const Orderers& list, std::size_t index, EShiftMode shown, std::uint64_t pivotEdits);
     static void SortFully(Orderers& list);
     static int DeepRegenerateIndices(LayerGroups& layerGroups, int groupIndex, int currentSortingOrder);
 
