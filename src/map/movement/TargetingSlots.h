@@ -59,6 +59,12 @@ public:
 
     /// Once the entity is in the draw order, set only by `Deserialize`, which counts the change.
     Vec2 PivotLocationOffset;
+
+private:
+    // Beside the offset, since the pivot's height reads both.
+    ShiftableValue<float> _pivotOffsetPlayerOverride{EShiftMode::Primary, 0};
+
+public:
     Vec2 HandGrabLocationOffset;
     LayerChangedEvent OnPivotChange;
 
@@ -66,8 +72,6 @@ private:
     void OnCreate() override;
 
     static inline std::uint64_t _pivotEdits = 0;
-
-    ShiftableValue<float> _pivotOffsetPlayerOverride{EShiftMode::Primary, 0};
 };
 
 }  // namespace velmora
