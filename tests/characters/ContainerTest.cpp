@@ -391,6 +391,22 @@ TEST(Containable, ThatLosesItsColliderLooksForNoContainerUntilItHasOneAgain) {
     });
 }
 
+TEST(Containable, ThatStopsHoldingAContainerSearchesAtItsPivotAtOnce) {
+    Edit([](Editor& editor) {
+        Journey& game = editor.game;
+        const Ref<Entity> wardrobe = Place(game, "wardrobe", {-3, -1});
+        SetAll(wardrobe, Open);
+        const Ref<Entity> box = Drop(game, "hatbox", {-3, -0.45f});
+        auto& containable = Get<ContainableSub>(box);
+        ASSERT_EQ(containable.ContainerIn(EShiftMode::Primary), &Get<ContainerSub>(wardrobe));
+        ASSERT_THAT(containable.Serialize(MAP), testing::EndsWith(";0")) << "a container searches by its middle";
+
+        // In the same frame, while the container that it held is only marked.
+        Get<ContainerSub>(box).DestroyComponent();
+        EXPECT_THAT(containable.Serialize(MAP), testing::EndsWith(";1"));
+    });
+}
+
 TEST(Containable, MovedForEveryShiftIntoAContainerThatOneShiftLacksLeavesItsOldContainerInBoth) {
     Edit([](Editor& editor) {
         Journey& game = editor.game;

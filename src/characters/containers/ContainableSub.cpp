@@ -9,6 +9,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Fetch.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "map/movement/MovableSub.h"
 #include "map/movement/TargetingSlots.h"
 #include "map/rendering/AutoOrderInLayer.h"
@@ -164,17 +165,32 @@ bool ContainableSub::SearchesAtPivot() const {
     return _pivotBasedCheck.value_or(!HoldsContainer());
 }
 
+void ContainableSub::RecheckParts() const {
+    const std::uint64_t marks = Scene::MarkCount();
+    if (_partsSeenAt == marks) return;
+    if (_collider.TargetIdentity().IsSet()) FirstKept(_collider, *this);
+    if (_targetingSlots.TargetIdentity().IsSet()) FirstKept(_targetingSlots, *this);
+    // Whether it holds one is asked again when it is asked for.
+    if (const ContainerSub* known = _container.Get(); !known || known->IsDestroyed()) _container = nullptr;
+    _partsSeenAt = marks;
+}
+
 Collider* ContainableSub::OwnCollider() const {
+    RecheckParts();
+    if (Collider* known = _collider.Unchecked()) return known;
     return FirstKept(_collider, *this);
 }
 
 TargetingSlots& ContainableSub::OwnTargetingSlots() const {
+    RecheckParts();
+    if (TargetingSlots* known = _targetingSlots.Unchecked()) return *known;
     if (TargetingSlots* slots = FirstKept(_targetingSlots, *this)) return *slots;
     return *RequireComponent<TargetingSlots>();
 }
 
 bool ContainableSub::HoldsContainer() const {
-    if (ContainerSub* known = _container.Get(); known && !known->IsDestroyed()) return true;
+    RecheckParts();
+    if (_container.Unchecked()) return true;
     // None can have joined the object since it was found to hold none, if none has been made since.
     if (_noContainerAt == ContainerSub::MadeCount()) return false;
     _container = GetComponent<ContainerSub>();
@@ -185,15 +201,17 @@ bool ContainableSub::HoldsContainer() const {
 ContainableSub::MovesTogether::~MovesTogether() {
     if (--_movesTogether > 0) return;
     // Whatever a lookup starts looks at once: those moves are no longer together.
-    std::vector<Ref<ContainableSub>> held = std::exchange(_heldLookups, {});
+    std::vector<HeldLookup> held = std::exchange(_heldLookups, {});
     for (std::size_t index = 0; index < held.size(); ++index) {
-        if (const ContainableSub* ahead = AheadIn(held, index, 6)) FetchLinesOf(*ahead);
-        if (const ContainableSub* ahead = AheadIn(held, index, 4)) ahead->FetchOwnParts();
-        if (const ContainableSub* ahead = AheadIn(held, index, 2)) ahead->FetchLinks();
-        if (ContainableSub* containable = held[index].Get()) {
+        if (const ContainableSub* ahead = AheadIn(held, index, 6, &HeldLookup::containable)) {
+            ahead->FetchLookup();
+            held[index + 6].object->FetchLines();
+        }
+        if (const ContainableSub* ahead = AheadIn(held, index, 3, &HeldLookup::containable)) ahead->FetchPivot();
+        if (ContainableSub* containable = held[index].containable.Get()) {
             containable->_isLookupHeld = false;
             // As each would have been called by the move that it heard of.
-            Guarded([&] { containable->LookForSegment(); });
+            Guarded([&] { containable->LookForSegment(*held[index].object); });
         }
     }
     // The next drag's step holds as many, without asking for the memory again.
@@ -201,27 +219,29 @@ ContainableSub::MovesTogether::~MovesTogether() {
     if (_heldLookups.empty()) _heldLookups = std::move(held);
 }
 
-void ContainableSub::FetchOwnParts() const {
-    Object().FetchLines();
-    if (const TargetingSlots* slots = _targetingSlots.Get()) FetchLinesOf(*slots);
+void ContainableSub::FetchLookup() const {
+    const auto* begin = reinterpret_cast<const std::byte*>(&_loadedContainerIndex);
+    FetchLines(begin, reinterpret_cast<const std::byte*>(&_links + 1) - begin);
 }
 
-void ContainableSub::FetchLinks() const {
-    FetchFirstOf(_links.visibleStates.Values());
-    FetchFirstOf(_links.segments.Values());
+void ContainableSub::FetchPivot() const {
+    // Asking reads nothing, so a part that has gone since does no harm.
+    if (const TargetingSlots* slots = _targetingSlots.Unchecked()) FetchLinesOf(*slots);
 }
 
 void ContainableSub::OnMoved() {
-    if (_movesTogether == 0) return LookForSegment();
-    if (!std::exchange(_isLookupHeld, true)) _heldLookups.emplace_back(this);
+    if (_movesTogether == 0) return LookForSegment(Object());
+    if (!std::exchange(_isLookupHeld, true)) _heldLookups.push_back({this, &Object()});
 }
 
-void ContainableSub::LookForSegment() {
+void ContainableSub::LookForSegment(const SceneObject& object) {
     const auto* collider = OwnCollider();
-    if (!Object().IsActive() || !collider || IsPending()) return;
+    if (!object.IsActive() || !collider || IsPending()) return;
 
-    const Vec2 point = SearchesAtPivot() ? OwnTargetingSlots().GetPivotWorldLocation() : collider->Bounds().Centre();
-    const SegmentSearch search(Object(), point);
+    // The pivot's component lies on the same object, so where the object stands is where the pivot's entity does.
+    const Vec2 point = SearchesAtPivot() ? OwnTargetingSlots().GetPivotWorldLocation(Vec2(object.Position()))
+                                         : collider->Bounds().Centre();
+    const SegmentSearch search(object, point);
     ContainerSegment* segment = search.Nearest(true);
     const bool backside = segment != nullptr;
     if (!segment) segment = search.Nearest(false);

@@ -98,12 +98,15 @@ private:
     Collider* OwnCollider() const;
     TargetingSlots& OwnTargetingSlots() const;
     bool HoldsContainer() const;
+    /// Looks at the parts that it keeps again if anything has been marked for destruction since it last did.
+    void RecheckParts() const;
     void OnMoved();
-    /// A lookup of many asks for what it will read some things ahead, in stages: the component itself, then its
-    /// object and its pivot's component, then the lists of its links.
-    void FetchOwnParts() const;
-    void FetchLinks() const;
-    void LookForSegment();
+    /// A lookup of many asks for what it will read some things ahead, in stages: what it reads of the component and of
+    /// its object, then its pivot's component.
+    void FetchLookup() const;
+    void FetchPivot() const;
+    /// Its own object, which a held lookup brings along.
+    void LookForSegment(const SceneObject& object);
     void OnPivotChange(float change, bool duringShift);
     void RememberLinksBeforePlay();
     void RestoreLinksAfterPlay(EGameState previous, EGameState newState);
@@ -123,27 +126,39 @@ private:
     void StateChanged(ContainerSegment* segment);
     bool RecalculateVisibilityWithParentalCheck() const;
 
+    /// One that has to look once the last `MovesTogether` ends, with its object, which the move that held it has just
+    /// read, so that the lookup need not read the component's first line to find it.
+    struct HeldLookup {
+        Ref<ContainableSub> containable;
+        const SceneObject* object = nullptr;
+    };
+
     /// Of each `MovesTogether` that lives, and those that have yet to look once the last ends, in the order of asking.
     inline static int _movesTogether = 0;
-    inline static std::vector<Ref<ContainableSub>> _heldLookups;
+    inline static std::vector<HeldLookup> _heldLookups;
 
-    Links _links;
     /// A walker changes its links in play, but the map keeps those from before.
     std::optional<Links> _linksBeforePlay;
     std::vector<Binding> _bindings;
     ShiftableValue<int> _loadedSegmentIndex;
+    bool _lookForReplacedIndices = false;
+    // From here on lies what a lookup reads, side by side, so that a drag of thousands reads few lines of each.
     /// Present until the containers that its record names have been found.
     std::optional<ShiftableValue<int>> _loadedContainerIndex;
-    bool _lookForReplacedIndices = false;
     /// Whether it is in `_heldLookups`.
     bool _isLookupHeld = false;
     /// Saved only with a link, so the default must be right for most.
     std::optional<bool> _pivotBasedCheck;
+    /// `Scene::MarkCount` when the parts below were last looked at. A component leaves its object only once it has
+    /// been marked, and one that is not marked stays the first of its class, so while the count is the same each part
+    /// that is kept is still the one that a search would find.
+    mutable std::uint64_t _partsSeenAt = std::numeric_limits<std::uint64_t>::max();
     mutable Ref<Collider> _collider;
     mutable Ref<TargetingSlots> _targetingSlots;
     mutable Ref<ContainerSub> _container;
     /// `ContainerSub::MadeCount` when its object was last found to hold none.
     mutable std::uint64_t _noContainerAt = std::numeric_limits<std::uint64_t>::max();
+    Links _links;
 };
 
 }  // namespace velmora

@@ -31,12 +31,6 @@ void FetchLinesOf(const T& thing) {
     FetchLines(&thing, sizeof(T));
 }
 
-/// The line of the first item of a list, for a list whose items live apart from it.
-template <class List>
-void FetchFirstOf(const List& list) {
-    if (!list.empty()) FetchLine(&*list.begin());
-}
-
 /// What the handle `steps` after `index` in a list names, or null past the end or where it names nothing gone: for a
 /// walk that asks for each stage of what it will read some items ahead of the one that it looks at. `handle` picks the
 /// handle out of an item that holds more.

@@ -94,6 +94,9 @@ public:
     Ref(const Ref<U>& other) : _target(other.Get()), _identity(other.TargetIdentity()) {}
 
     T* Get() const { return _identity.IsAlive() ? _target : nullptr; }
+    /// The target without looking whether it is still there, for a holder that knows by other means that it is: what
+    /// this reads lies in the handle alone.
+    T* Unchecked() const { return _target; }
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
