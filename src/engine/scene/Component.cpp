@@ -15,6 +15,7 @@ void Component::DestroyComponent() {
     Scene& scene = Scene::Get();
     scene._markedComponents.emplace_back(this);
     ++scene._marks;
+    SceneObject::_isAnythingMarked = true;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

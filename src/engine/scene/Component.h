@@ -26,7 +26,7 @@ public:
 
     /// Marks this component, not its object, for destruction at the end of the frame.
     void DestroyComponent();
-    bool IsDestroyed() const { return _marked || _object->IsDestroyed(); }
+    bool IsDestroyed() const { return SceneObject::IsAnythingMarked() && (_marked || _object->IsDestroyed()); }
 
     /// Runs the routine to its first wait. It ends when the object is deactivated, and does not start on one that is.
     RoutineHandle StartRoutine(Routine routine);
@@ -90,6 +90,9 @@ private:
     friend class SceneObject;
     friend class Template;
 
+    /// Whether it is marked, which is not worth reading while nothing is.
+    bool IsMarked() const { return SceneObject::IsAnythingMarked() && _marked; }
+
     // The first call of one of these tells the engine that the class has not overridden it. They are private so that
     // no override calls them.
     virtual void OnPhysicsStep() { _type->Ignore(EFrequentCallback::PhysicsStep); }
@@ -137,7 +140,7 @@ T* SceneObject::GetOrAddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& [component, type] : _components) {
-        if (T* found = type->template Cast<T>(*component); found && !component->_marked) return found;
+        if (T* found = type->template Cast<T>(*component); found && !component->IsMarked()) return found;
     }
     return nullptr;
 }
@@ -146,7 +149,7 @@ template <class Visitor>
 void SceneObject::ForEachComponentOfType(const ComponentType& type, Visitor&& visit) const {
     for (std::size_t index = 0; index < _components.size(); ++index) {
         const Attached& attached = _components[index];
-        if (attached.type == &type && !attached.component->_marked) visit(*attached.component);
+        if (attached.type == &type && !attached.component->IsMarked()) visit(*attached.component);
     }
 }
 
@@ -154,7 +157,7 @@ template <class T, class Visitor>
 void SceneObject::ForEachComponent(Visitor&& visit) const {
     for (std::size_t index = 0; index < _components.size(); ++index) {
         const Attached& attached = _components[index];
-        if (T* found = attached.type->template Cast<T>(*attached.component); found && !attached.component->_marked) {
+        if (T* found = attached.type->template Cast<T>(*attached.component); found && !attached.component->IsMarked()) {
             visit(*found);
         }
     }

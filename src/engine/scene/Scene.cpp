@@ -141,6 +141,7 @@ void Scene::DestroyMarked() {
     // The components of one object after another, in a list that keeps its room for the next: a map that is unloaded
     // has thousands of objects.
     std::vector<Component*> belowObject;
+    ++_destroyingMarked;
     while (!_markedObjects.empty() || !_markedComponents.empty()) {
         const std::vector<Ref<SceneObject>> objects = std::exchange(_markedObjects, {});
         const std::vector<Ref<Component>> components = std::exchange(_markedComponents, {});
@@ -153,6 +154,9 @@ void Scene::DestroyMarked() {
         }
         Release(objects, components, belowObject, _graftsBelowDying != graftsBefore);
     }
+    // All that was marked is gone, unless a callback of an outer pass, which still holds some, has come here. One that
+    // failed on the way leaves things marked for good, and they are looked at from then on.
+    if (--_destroyingMarked == 0) SceneObject::_isAnythingMarked = false;
 }
 
 void Scene::Finish(SceneObject& object, std::vector<Component*>& components) {

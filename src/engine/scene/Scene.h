@@ -84,6 +84,8 @@ private:
     AssetRef<Template> _requested;
     int _loadCount = 0;
     std::uint64_t _marks = 0;
+    /// How many passes of `DestroyMarked` are under way, one inside another's callbacks.
+    int _destroyingMarked = 0;
     /// Grows whenever an object or a component is put below an object that is being finished.
     std::uint64_t _graftsBelowDying = 0;
 };

@@ -103,10 +103,15 @@ void SceneObject::Destroy() {
     Scene& scene = Scene::Get();
     scene._markedObjects.emplace_back(this);
     ++scene._marks;
+    _isAnythingMarked = true;
 }
 
 bool SceneObject::IsDestroyed() const {
-    return _marked || (_parent && _parent->IsDestroyed());
+    if (!_isAnythingMarked) return false;
+    for (const SceneObject* object = this; object; object = object->_parent) {
+        if (object->_marked) return true;
+    }
+    return false;
 }
 
 void SceneObject::KeepAcrossScenes() {

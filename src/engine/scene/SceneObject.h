@@ -50,6 +50,9 @@ public:
     void Destroy();
     /// Whether it or an object above it is marked.
     bool IsDestroyed() const;
+    /// False once the scene has destroyed all that was marked and nothing has been marked since, so that nothing needs
+    /// to be looked at to know that it is not marked.
+    static bool IsAnythingMarked() { return _isAnythingMarked; }
     /// Makes it a root that scene loads leave alone.
     void KeepAcrossScenes();
 
@@ -187,6 +190,9 @@ private:
     /// A clear bit says that the component at that index does not hear of moves, so that a move need not look at it.
     /// Those from the 64th on are always looked at.
     std::uint64_t _mayHearOfMoves = ~std::uint64_t{0};
+
+    /// For every object and component there is.
+    static inline bool _isAnythingMarked = false;
 
     int _layer = 0;
     bool _activeSelf = true;

@@ -96,7 +96,9 @@ TEST_F(PhysicsTest, SeesEveryChangeMadeEarlierInTheFrame) {
     EXPECT_THAT(At({20, 2}), ElementsAre("Load"));
 
     cart->SetPosition(Vec2());
+    Step();
     cart->Destroy();
+    EXPECT_THAT(At({0, 2}), IsEmpty());
     Step();
     EXPECT_EQ(_hits[0], nullptr);
     EXPECT_THAT(At({0, 2}), IsEmpty());

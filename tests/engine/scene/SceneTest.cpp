@@ -41,6 +41,19 @@ private:
     }
 };
 
+/// Notes, in its last callback, what it sees of the things that are destroyed with it.
+class Prober final : public Component {
+public:
+    Ref<SceneObject> later;
+    Ref<SceneObject> stripped;
+
+private:
+    void OnDestroy() override {
+        trace += fmt::format("later:{} stripped:{} ", later->IsDestroyed(),
+                             stripped->GetComponent<MoveWitness>() != nullptr);
+    }
+};
+
 /// An interface that each class of chime holds at another place, behind padding of its own size.
 class IRings {
 public:
@@ -63,7 +76,7 @@ public:
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        TypeRegistry::Get().Add<Witness, MoveWitness, Adopter>();
+        TypeRegistry::Get().Add<Witness, MoveWitness, Adopter, Prober>();
         trace.clear();
     }
 
@@ -165,6 +178,32 @@ TEST_F(SceneTest, WhatADestroyedObjectTakesBelowItInItsLastCallbackIsDestroyedWi
               "frame:Orphan frame:Bystander disable:Orphan disable:Bystander destroy:Bystander destroy:Orphan ");
     EXPECT_FALSE(Scene::Find("Orphan"));
     EXPECT_EQ(Scene::Roots().size(), 0u);
+}
+
+TEST_F(SceneTest, WhatIsMarkedReadsAsDestroyedUntilItIsGoneAlsoInTheCallbacksOfItsDestruction) {
+    for (int round = 0; round < 2; ++round) {
+        SceneObject* const parent = Make(R"({"name": "Parent", "Prober": {}, "children": [{"name": "Child"}]})");
+        SceneObject* const later = Scene::CreateObject("Later");
+        SceneObject* const stripped = Scene::CreateObject("Stripped");
+        stripped->AddComponent<MoveWitness>();
+        parent->GetComponent<Prober>()->later = later;
+        parent->GetComponent<Prober>()->stripped = stripped;
+        Step();
+        SceneObject* const child = parent->Find("Child");
+        EXPECT_FALSE(child->IsDestroyed() || later->IsDestroyed() || parent->GetComponent<Prober>()->IsDestroyed());
+
+        parent->Destroy();
+        later->Destroy();
+        stripped->GetComponent<MoveWitness>()->DestroyComponent();
+        EXPECT_TRUE(child->IsDestroyed() && later->IsDestroyed());
+        EXPECT_FALSE(stripped->IsDestroyed());
+        EXPECT_EQ(stripped->GetComponent<MoveWitness>(), nullptr);
+        Step();
+        EXPECT_EQ(Heard(), "later:true stripped:false ");
+        EXPECT_FALSE(stripped->IsDestroyed());
+        stripped->Destroy();
+        Step();
+    }
 }
 
 TEST_F(SceneTest, ALoadDestroysWhatIsNotKeptFirstAndDropsWhatWasBeingSpawnedIntoTheOldScene) {
