@@ -43,7 +43,7 @@ public:
             leaf = _freeLeaves.back();
             _freeLeaves.pop_back();
         }
-        _leaves[leaf] = {bounds.Grown(Vec2(MARGIN)), NO_PARENT, true, payload};
+        _leaves[leaf] = {{bounds.Grown(Vec2(MARGIN)), NO_PARENT, true, payload}};
         ++_leafCount;
         _isAsBuilt = false;
         if (!_isDeferred) {
@@ -116,7 +116,8 @@ private:
     static constexpr int EMPTY = std::numeric_limits<int>::max();
     static constexpr int NO_PARENT = -1;
 
-    struct Node {
+    /// Aligned to its size, so that a query reads one line for it.
+    struct alignas(32) Node {
         Box box;
         int children[2] = {EMPTY, EMPTY};
         int parent = NO_PARENT;
@@ -124,12 +125,15 @@ private:
         int height = 1;
     };
 
-    struct Leaf {
+    struct LeafFields {
         Box box;
         int parent = NO_PARENT;
         bool isUsed = false;
         Payload payload{};
     };
+    /// Aligned to the power of two at or above its size, up to a line, so that a query reads as few lines for it as
+    /// its size allows.
+    struct alignas(std::min<std::size_t>(64, std::bit_ceil(sizeof(LeafFields)))) Leaf : LeafFields {};
 
     /// A leaf as the build sorts it, by twice its centre.
     struct Sorted {
