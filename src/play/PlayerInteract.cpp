@@ -15,13 +15,18 @@ namespace {
 
 using EPriorityLevel = PlayerInteract::EPriorityLevel;
 
-/// What a click on one collider would reach.
+/// What a click on one collider would reach. The listeners are gathered only for the one that is chosen.
 struct Candidate {
     EPriorityLevel priority = EPriorityLevel::Invalid;
     int order = -1;
+    const SceneObject* object = nullptr;
     /// The collider's own object has no listeners, so they are those of the objects above it.
     bool isFromParent = false;
-    std::vector<IListenToClick*> listeners;
+
+    std::vector<IListenToClick*> Listeners() const {
+        if (!object) return {};
+        return isFromParent ? PlayerInteract::ListenersFrom(object->Parent()) : object->GetComponents<IListenToClick>();
+    }
 };
 
 bool YieldsPriority(std::string_view tag) {
@@ -29,17 +34,39 @@ bool YieldsPriority(std::string_view tag) {
            tag == PlayerInteract::PRIORITY_YIELDING_TAG_2;
 }
 
-Candidate CandidateFor(const SceneObject& object, int order) {
-    Candidate candidate{EPriorityLevel::Normal, order, false, object.GetComponents<IListenToClick>()};
-    candidate.isFromParent = candidate.listeners.empty() && object.Parent();
-    if (candidate.isFromParent) candidate.listeners = PlayerInteract::ListenersFrom(object.Parent());
+/// Whether the object has listeners, and whether one of them, asked in order until one answers, lifts the object.
+struct ListenerWalk {
+    bool isAnyFound = false;
+    bool isLifting = false;
 
-    const auto* const tags =
-        candidate.isFromParent ? object.GetComponentAbove<TagSub>() : object.GetComponent<TagSub>();
-    if (std::ranges::any_of(candidate.listeners, [](const auto* each) { return each->IsVisiblyInteractable(true); })) {
+    void Visit(const SceneObject& object) {
+        object.ForEachComponent<IListenToClick>([this](const IListenToClick& listener) {
+            isAnyFound = true;
+            isLifting = isLifting || listener.IsVisiblyInteractable(true);
+        });
+    }
+};
+
+/// Whether, as `Normal` or `Low`, a hit of that order can be chosen or changes how later ones compare: only then is
+/// its tag read.
+bool MayTagMatter(const Candidate& best, int order) {
+    return best.priority < EPriorityLevel::Normal || (best.priority == EPriorityLevel::Normal && order >= best.order);
+}
+
+Candidate CandidateFor(const SceneObject& object, int order, const Candidate& best) {
+    Candidate candidate{EPriorityLevel::Normal, order, &object, false};
+    ListenerWalk walk;
+    walk.Visit(object);
+    candidate.isFromParent = !walk.isAnyFound && object.Parent();
+    if (candidate.isFromParent) {
+        for (const SceneObject* above = object.Parent(); above; above = above->Parent()) walk.Visit(*above);
+    }
+    if (walk.isLifting) {
         candidate.priority = EPriorityLevel::High;
-    } else if (tags && std::ranges::any_of(tags->Tags, YieldsPriority)) {
-        candidate.priority = EPriorityLevel::Low;
+    } else if (MayTagMatter(best, order)) {
+        const auto* const tags =
+            candidate.isFromParent ? object.GetComponentAbove<TagSub>() : object.GetComponent<TagSub>();
+        if (tags && std::ranges::any_of(tags->Tags, YieldsPriority)) candidate.priority = EPriorityLevel::Low;
     }
     return candidate;
 }
@@ -59,11 +86,13 @@ std::optional<int> SortingOrderOf(const SceneObject& object) {
 Candidate Choose(PlayerInteract::Hits hits) {
     Candidate best;
     for (const Ref<Collider>& hit : hits) {
-        const auto order = hit ? SortingOrderOf(hit->Object()) : std::nullopt;
+        const Collider* const collider = hit.Get();
+        const auto order = collider ? SortingOrderOf(collider->Object()) : std::nullopt;
         if (!order || (best.isFromParent && *order == best.order)) continue;
-        Candidate candidate = CandidateFor(hit->Object(), *order);
-        if (std::tie(candidate.priority, candidate.order) >= std::tie(best.priority, best.order))
-            best = std::move(candidate);
+        // Nothing of a lower order beats the highest class.
+        if (best.priority == EPriorityLevel::High && *order < best.order) continue;
+        const Candidate candidate = CandidateFor(collider->Object(), *order, best);
+        if (std::tie(candidate.priority, candidate.order) >= std::tie(best.priority, best.order)) best = candidate;
     }
     return best;
 }
@@ -101,13 +130,14 @@ std::vector<IListenToClick*> PlayerInteract::ListenersFrom(const SceneObject* ob
 }
 
 std::vector<IListenToClick*> PlayerInteract::FindFrontMostHitPrioritized(Hits hits, bool executeClick) {
-    Candidate best = Choose(hits);
+    const Candidate best = Choose(hits);
+    std::vector<IListenToClick*> listeners = best.Listeners();
     if (executeClick && best.order >= 0) {
-        for (IListenToClick* listener : best.listeners) {
+        for (IListenToClick* listener : listeners) {
             if (!best.isFromParent || !listener->IgnoreIfChildWasClicked()) listener->OnClick();
         }
     }
-    return std::move(best.listeners);
+    return listeners;
 }
 
 void PlayerInteract::OnTouchTap(Vec2 position) {
