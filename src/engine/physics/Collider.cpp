@@ -35,6 +35,7 @@ void Collider::OnTransformChanged() {
 
 void Collider::Invalidate() {
     _isFootprintStale = true;
+    _layer = Object().Layer();
     if (_proxy == NO_PROXY && !(IsActiveAndEnabled() && IsReported())) return;
     // Once its layer has changed, it is still found in one tree and belongs in the other.
     Physics& physics = Physics::Get();

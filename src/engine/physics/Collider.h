@@ -50,6 +50,9 @@ private:
     int _proxy = NO_PROXY;
     /// The one that holds the proxy.
     int _tree = 0;
+    /// Its object's layer when it was last invalidated, which every change of that layer does: placing it reads this
+    /// rather than the object, which a refresh would otherwise read for nothing else.
+    int _layer = 0;
     std::uint64_t _creationOrder = 0;
 };
 

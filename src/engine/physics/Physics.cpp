@@ -10,14 +10,6 @@
 namespace velmora::inline engine {
 namespace {
 
-Physics::Layers LayerOf(const Collider& collider) {
-    return std::rotl(Physics::Layers{1}, collider.Object().Layer());
-}
-
-bool IsOn(Physics::Layers layers, const Collider& collider) {
-    return layers & LayerOf(collider);
-}
-
 /// A worker takes so many colliders at a time, which spares counting for each and keeps each thread's in a run.
 constexpr std::size_t SHARED_COLLIDERS = 64;
 
@@ -54,8 +46,12 @@ int Physics::FindTouching(const Body& body, Hits hits, Layers layers) {
     return physics.HandOver(hits);
 }
 
+Physics::Layers Physics::LayerOf(const Collider& collider) {
+    return std::rotl(Layers{1}, collider._layer);
+}
+
 int Physics::TreeFor(const Collider& collider) const {
-    return IsOn(_apartLayers, collider) ? APART : 1 - APART;
+    return _apartLayers & LayerOf(collider) ? APART : 1 - APART;
 }
 
 void Physics::AwaitRefresh(Collider& collider, int tree) {

@@ -87,6 +87,7 @@ private:
     };
 
     Layers LayersIn(int tree) const { return tree == APART ? _apartLayers : ~_apartLayers; }
+    static Layers LayerOf(const Collider& collider);
     int TreeFor(const Collider& collider) const;
     void AwaitRefresh(Collider& collider, int tree);
     void Remove(Collider& collider);

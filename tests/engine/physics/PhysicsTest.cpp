@@ -244,6 +244,17 @@ TEST_F(PhysicsWithALayerApart, FindsWhatMovesOrChangesLayerInEitherTree) {
     EXPECT_THAT(At({5, 0}, 1), ElementsAre("Wall"));
     crate->SetActive(false);
     EXPECT_THAT(At({5, 0}, APART_ONLY), IsEmpty());
+
+    // Changes of layer while switched off, or before ever being switched on, count from the next switch on.
+    crate->SetLayer(0);
+    crate->SetActive(true);
+    EXPECT_THAT(At({5, 0}, 1), ElementsAre("Wall", "Crate"));
+    SceneObject* const late = Make(R"({"name": "Late", "active": false, "BoxCollider": {}})");
+    late->SetLayer(APART);
+    late->SetPosition(Vec2(5, 0));
+    late->SetActive(true);
+    EXPECT_THAT(At({5, 0}, APART_ONLY), ElementsAre("Late"));
+    EXPECT_THAT(At({5, 0}, 1), ElementsAre("Wall", "Crate"));
 }
 
 TEST_F(PhysicsWithALayerApart, ACrowdedRefreshFindsTheSameOnSeveralThreadsAsOnOne) {
