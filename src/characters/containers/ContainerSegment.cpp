@@ -110,8 +110,9 @@ void ContainerSegment::OnClick() {
 }
 
 bool ContainerSegment::IsVisiblyInteractable(bool withPriority) const {
+    if (withPriority) return false;
     const ContainerSub* container = Container();
-    return !withPriority && (!container || !container->IsNotStateSwitchable());
+    return !container || !container->IsNotStateSwitchable();
 }
 
 }  // namespace velmora
