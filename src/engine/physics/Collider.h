@@ -43,11 +43,12 @@ private:
     void OnTransformChanged() override;
     const Footprint& WorldFootprint() const;
 
-    mutable Footprint _footprint;
+    // A query reads these just before the footprint's lists, and so they lie beside them.
     mutable bool _isFootprintStale = true;
     /// In each of the trees of `Physics`.
     std::array<bool, 2> _isAwaitingRefresh{};
     int _proxy = NO_PROXY;
+    mutable Footprint _footprint;
     /// The one that holds the proxy.
     int _tree = 0;
     /// Its object's layer when it was last invalidated, which every change of that layer does: placing it reads this

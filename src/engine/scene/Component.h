@@ -107,16 +107,17 @@ private:
     void Finish();
     [[noreturn]] void FailMissingSibling(std::string_view type) const;
 
+    // What a search or a query reads of it comes first, beside its identity, so that it mostly shares a line with that.
     SceneObject* _object = nullptr;
-    ComponentType* _type = nullptr;
-    std::vector<RoutineHandle> _routines;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
     bool _running = false;
     bool _marked = false;
     bool _finished = false;
+    ComponentType* _type = nullptr;
     std::bitset<static_cast<int>(EFrequentCallback::COUNT)> _listedFor;
+    std::vector<RoutineHandle> _routines;
 };
 
 template <class Visitor>
