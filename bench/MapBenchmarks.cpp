@@ -58,9 +58,14 @@ void Click(benchmark::State& state) {
     ArchitectSelector& selector = ArchitectSelector::Instance();
     // The radius of a click grows with the view.
     CameraController::Instance()->SetZoomOffset(5);
+    // Where the pointer lands is chosen beforehand, so that what is timed is the click alone and not a look at a
+    // random entity of the map.
     const std::vector<Ref<Entity>> entities = Entities();
+    std::vector<Vec2> points(4096);
+    for (Vec2& point : points) point = Vec2(Random::Pick(entities)->Position()) + Vec2(0, 0.3f);
+    std::size_t next = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        selector.CheckOverlapObject(Vec2(Random::Pick(entities)->Position()) + Vec2(0, 0.3f));
+        selector.CheckOverlapObject(points[next++ % points.size()]);
         benchmark::DoNotOptimize(PlayerInteract::FindFrontMostHitPrioritized(selector.ClickHits(), false));
     }
 }
