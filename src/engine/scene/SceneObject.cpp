@@ -241,15 +241,42 @@ void SceneObject::RefreshTransform() {
     _worldDepth = _localPosition.z + (_parent ? _parent->_worldDepth : 0);
     ++_placements;
     for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->RefreshTransform();
+    if (_hearers == EHearers::None) return;
+    if (_hearers != EHearers::One) return TellWhoHearsOfMoves(0);
+    Component& hearer = *_hearer;
+    if (hearer._type->Ignores(EFrequentCallback::TransformChanged)) {
+        _hearers = EHearers::None;
+    } else if (hearer._created) {
+        const std::size_t listed = _components.size();
+        hearer.Send(&Component::OnTransformChanged);
+        // A walk of the list would also have met those that the listener added.
+        if (_components.size() > listed) TellWhoHearsOfMoves(listed);
+    }
+}
+
+void SceneObject::TellWhoHearsOfMoves(std::size_t first) {
     constexpr std::size_t IN_MASK = 64;
-    for (std::size_t index = 0; index < _components.size(); ++index) {
+    const bool learns = first == 0;
+    if (learns) _hearers = EHearers::Learning;
+    std::size_t hearers = 0;
+    Component* hearer = nullptr;
+    for (std::size_t index = first; index < _components.size(); ++index) {
         if (index < IN_MASK && !(_mayHearOfMoves >> index & 1)) continue;
         const Attached& attached = _components[index];
         if (attached.type->Ignores(EFrequentCallback::TransformChanged)) {
             if (index < IN_MASK) _mayHearOfMoves &= ~(std::uint64_t{1} << index);
-        } else if (Component& component = *attached.component; component._created) {
-            component.Send(&Component::OnTransformChanged);
+            continue;
         }
+        Component& component = *attached.component;
+        ++hearers;
+        hearer = &component;
+        if (component._created) component.Send(&Component::OnTransformChanged);
+    }
+    // A component added or removed meanwhile made it unknown again, and a move of this object from a listener has
+    // walked the list by itself: either way this walk has not seen the list as it now is.
+    if (learns && _hearers == EHearers::Learning) {
+        _hearers = hearers == 0 ? EHearers::None : hearers == 1 ? EHearers::One : EHearers::Unknown;
+        _hearer = hearers == 1 ? hearer : nullptr;
     }
 }
 
@@ -263,6 +290,7 @@ Component* SceneObject::AddComponent(ComponentType& type) {
 Component& SceneObject::AttachComponent(ComponentType& type) {
     if (IsWithinDying()) ++Scene::Get()._graftsBelowDying;
     Component& component = *_components.emplace_back(type.Create(), &type).component;
+    _hearers = EHearers::Unknown;
     component._object = this;
     component._type = &type;
     return component;

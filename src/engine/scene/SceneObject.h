@@ -125,12 +125,14 @@ public:
     T* GetComponentAbove() const;
 
     /// A walk that will move many objects soon asks for each in stages, some objects ahead, so that the memory
-    /// answers many at once: its own lines, then the lists of its components and children that those lines point to,
-    /// then its children's lines. Each stage reads only what the one before asked for.
+    /// answers many at once: its own lines, then the lists of its components and children and the one component that
+    /// hears of its moves, which those lines point to, then its children's lines. Each stage reads only what the one
+    /// before asked for.
     void FetchLines() const { FetchLinesOf(*this); }
     void FetchLists() const {
         FetchLine(_components.data());
         FetchLine(_children.data());
+        FetchLine(_hearer);
     }
     void FetchChildren() const {
         for (const auto& child : _children) child->FetchLines();
@@ -173,7 +175,14 @@ private:
     void SpreadActivity(bool active, std::vector<Component*>& affected);
     void RefreshTransform();
     /// After a component has gone, any of those that follow it may be one that hears of moves.
-    void ForgetWhoHearsOfMoves() { _mayHearOfMoves = ~std::uint64_t{0}; }
+    void ForgetWhoHearsOfMoves() {
+        _mayHearOfMoves = ~std::uint64_t{0};
+        _hearers = EHearers::Unknown;
+        _hearer = nullptr;
+    }
+    /// Sends the move to the components from that index on that may hear of it, as the mask tells, and learns which
+    /// do not. A walk from the first also learns whether none or one may hear.
+    void TellWhoHearsOfMoves(std::size_t first);
     void Notify(void (Component::*callback)()) const;
 
     std::string _name;
@@ -183,6 +192,7 @@ private:
 
     Affine _toWorld;
     float _worldDepth = 0;
+    int _layer = 0;
     std::uint64_t _placements = 0;
     Vec3 _localPosition;
     float _localRotation = 0;
@@ -190,11 +200,16 @@ private:
     /// A clear bit says that the component at that index does not hear of moves, so that a move need not look at it.
     /// Those from the 64th on are always looked at.
     std::uint64_t _mayHearOfMoves = ~std::uint64_t{0};
+    /// Most objects have no component that may hear of moves, or one (a collider). While that is known, a move tells
+    /// `_hearer` alone and reads neither the list of components nor the mask. Adding or removing a component makes it
+    /// unknown again, until a move has walked the whole list; `Learning` is such a walk under way.
+    enum class EHearers : std::uint8_t { None, One, Unknown, Learning };
+    Component* _hearer = nullptr;
 
     /// For every object and component there is.
     static inline bool _isAnythingMarked = false;
 
-    int _layer = 0;
+    EHearers _hearers = EHearers::Unknown;
     bool _activeSelf = true;
     bool _active = false;
     bool _marked = false;

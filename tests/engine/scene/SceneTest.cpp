@@ -30,6 +30,22 @@ class MoveWitness final : public Component {
     void OnTransformChanged() override { trace += fmt::format("moved:{} ", Object().Name()); }
 };
 
+/// Writes each move of its object into the trace, and adds another listener to its object at the move after it is
+/// asked to.
+class GrowingWitness final : public Component {
+public:
+    bool grow = false;
+
+private:
+    void OnTransformChanged() override {
+        trace += fmt::format("grown:{} ", Object().Name());
+        if (std::exchange(grow, false)) Object().AddComponent<MoveWitness>();
+    }
+};
+
+/// Overrides no callback, and so hears of no move once its class has been sent one.
+class Still final : public Component {};
+
 /// Takes a living object below its own as it is destroyed.
 class Adopter final : public Component {
 public:
@@ -76,7 +92,7 @@ public:
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        TypeRegistry::Get().Add<Witness, MoveWitness, Adopter, Prober>();
+        TypeRegistry::Get().Add<Witness, MoveWitness, GrowingWitness, Still, Adopter, Prober>();
         trace.clear();
     }
 
@@ -246,6 +262,67 @@ TEST_F(SceneTest, AMoveReachesTheChildrenFirstAndEachListenerWhereverOthersAreRe
     Heard();
     root->SetPosition(Vec2(3, 0));
     EXPECT_EQ(Heard(), "moved:B moved:A moved:A ");
+}
+
+TEST_F(SceneTest, AMoveThatKnowsItsOnlyListenerStillMeetsEveryListenerAddedRemovedOrCreatedSince) {
+    SceneObject* root = Make(R"({"name": "A", "Witness": {}, "GrowingWitness": {}, "children": [
+        {"name": "B", "Witness": {}, "MoveWitness": {}, "active": false}]})");
+    SceneObject& child = *root->Find("B");
+    Heard();
+    const auto moveTo = [&](float x) {
+        root->SetPosition(Vec2(x, 0));
+        return Heard();
+    };
+    // By the second move each object has learnt that one component at most hears of it.
+    EXPECT_EQ(moveTo(1), "grown:A ");
+    EXPECT_EQ(moveTo(2), "grown:A ");
+
+    child.SetActive(true);
+    Heard();
+    EXPECT_EQ(moveTo(3), "moved:B grown:A ");
+    root->AddComponent<MoveWitness>();
+    EXPECT_EQ(moveTo(4), "moved:B grown:A moved:A ");
+    EXPECT_EQ(moveTo(5), "moved:B grown:A moved:A ");
+
+    // A listener added by the only one that was known hears of the same move, as it would from a walk of the list.
+    root->GetComponent<MoveWitness>()->DestroyComponent();
+    Step();
+    Heard();
+    EXPECT_EQ(moveTo(6), "moved:B grown:A ");
+    root->GetComponent<GrowingWitness>()->grow = true;
+    EXPECT_EQ(moveTo(7), "moved:B grown:A moved:A ");
+    EXPECT_EQ(moveTo(8), "moved:B grown:A moved:A ");
+
+    // The only one that was known is gone, and the one after it takes its place.
+    root->GetComponent<GrowingWitness>()->DestroyComponent();
+    child.GetComponent<MoveWitness>()->DestroyComponent();
+    Step();
+    Heard();
+    EXPECT_EQ(moveTo(9), "moved:A ");
+    EXPECT_EQ(moveTo(10), "moved:A ");
+}
+
+TEST_F(SceneTest, AMoveFindsItsOnlyListenerPastTheMaskAndBehindComponentsThatTurnedOutNotToListen) {
+    SceneObject* root = Make(R"({"name": "A", "Still": {}})");
+    const auto moveTo = [&](float x) {
+        root->SetPosition(Vec2(x, 0));
+        return Heard();
+    };
+    EXPECT_EQ(moveTo(1), "");
+    EXPECT_EQ(moveTo(2), "");
+
+    for (int count = 0; count < 69; ++count) root->AddComponent<Still>();
+    root->AddComponent<MoveWitness>();
+    for (const float x : {3, 4, 5}) EXPECT_EQ(moveTo(x), "moved:A ");
+    // Sent from creation on, also while disabled.
+    root->GetComponent<MoveWitness>()->SetEnabled(false);
+    EXPECT_EQ(moveTo(6), "moved:A ");
+
+    root->AddComponent<MoveWitness>();
+    for (const float x : {7, 8}) EXPECT_EQ(moveTo(x), "moved:A moved:A ");
+    root->GetComponent<MoveWitness>()->DestroyComponent();
+    Step();
+    for (const float x : {9, 10}) EXPECT_EQ(moveTo(x), "moved:A ");
 }
 
 TEST_F(SceneTest, AnObjectKeepsTheChosenPlacementUnderAnotherParent) {
