@@ -1,6 +1,7 @@
 #include "engine/scene/Routines.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/Console.h"
 #include "engine/base/Fetch.h"
@@ -54,13 +55,15 @@ struct detail::RunningRoutine final : Tracked, InSmallBlocks {
         return orphan;
     }
 
-    bool WaitsForEndOfFrame() const { return wait->FirstTest() == Wait::ETest::EndOfFrame; }
+    bool WaitsForEndOfFrame() const { return test == Wait::ETest::EndOfFrame; }
 
     std::optional<Routine> body;
     RoutineFrame* root;
     RoutineFrame* innermost;
     Wait* wait = nullptr;
     std::int64_t waitingSinceFrame = 0;
+    /// How the wait is first tested, kept here so that a walk over every routine reads the wait only of those due.
+    Wait::ETest test = Wait::ETest::NextFrame;
     bool executing = false;
     bool ended = false;
 };
@@ -80,9 +83,14 @@ std::coroutine_handle<> detail::RoutineFrame::Leave() noexcept {
 }
 
 bool detail::RoutineFrame::Suspend(Wait& wait) {
-    if (!routine->ended && wait.FirstTest() == Wait::ETest::AtOnce && wait.IsOver()) return false;
+    const Wait::ETest test = wait.FirstTest();
+    if (!routine->ended && test == Wait::ETest::AtOnce && wait.IsOver()) return false;
     routine->wait = &wait;
+    routine->test = test;
     routine->waitingSinceFrame = Time::Frame();
+    if (test == Wait::ETest::EndOfFrame) {
+        if (Routines* routines = Routines::TryGet()) ++routines->_endOfFrameWaits;
+    }
     return true;
 }
 
@@ -128,8 +136,8 @@ void Routines::Begin(RoutineHandle handle) {
     handle ? handle._routine->Resume() : handle.Stop();
 }
 
-template <class IsDue>
-void Routines::ResumeEach(IsDue isDue) {
+template <class IsDue, class AfterResume>
+void Routines::ResumeEach(IsDue isDue, AfterResume afterResume) {
     // A load starts thousands of routines, each in memory of its own that the frame has not yet read: asking for
     // those a few ahead, and for what the next ones wait on, lets the memory answer while this one is looked at.
     constexpr std::size_t AHEAD = 8;
@@ -137,19 +145,30 @@ void Routines::ResumeEach(IsDue isDue) {
         if (index + AHEAD < count) FetchLine(_running[index + AHEAD].get());
         if (index + AHEAD / 2 < count) FetchLine(_running[index + AHEAD / 2]->wait);
         detail::RunningRoutine& routine = *_running[index];
-        if (!routine.ended && isDue(routine)) routine.ResumeIfOver();
+        if (!routine.ended && isDue(routine)) {
+            routine.ResumeIfOver();
+            afterResume(routine);
+        }
     }
     std::erase_if(_running, [](const auto& routine) { return routine->ended; });
 }
 
 void Routines::ResumeDue() {
-    ResumeEach([frame = Time::Frame()](const detail::RunningRoutine& routine) {
-        return routine.waitingSinceFrame < frame && !routine.WaitsForEndOfFrame();
-    });
+    ResumeEach(
+        [frame = Time::Frame()](const detail::RunningRoutine& routine) {
+            return routine.waitingSinceFrame < frame && !routine.WaitsForEndOfFrame();
+        },
+        [](const detail::RunningRoutine&) {});
 }
 
 void Routines::ResumeAtEndOfFrame() {
-    ResumeEach([](const detail::RunningRoutine& routine) { return routine.WaitsForEndOfFrame(); });
+    if (std::exchange(_endOfFrameWaits, 0) == 0) return;
+    ResumeEach(
+        [](const detail::RunningRoutine& routine) { return routine.WaitsForEndOfFrame(); },
+        // One whose wait is not over yet is looked at again at the end of the next frame.
+        [this](const detail::RunningRoutine& routine) {
+            if (!routine.ended && routine.WaitsForEndOfFrame()) ++_endOfFrameWaits;
+        });
 }
 
 void Routines::StopAll() {

@@ -24,15 +24,18 @@ public:
 
 private:
     friend class Component;
+    friend struct detail::RoutineFrame;
 
     /// Separate from running it, so that an owner can stop a routine that has not reached its first wait.
     RoutineHandle Add(Routine routine);
     static void Begin(RoutineHandle handle);
 
-    template <class IsDue>
-    void ResumeEach(IsDue isDue);
+    template <class IsDue, class AfterResume>
+    void ResumeEach(IsDue isDue, AfterResume afterResume);
 
     std::vector<std::unique_ptr<detail::RunningRoutine>> _running;
+    /// Waits for the end of the frame begun since the last walk at the end of a frame, which is spared without any.
+    std::size_t _endOfFrameWaits = 0;
 };
 
 }  // namespace velmora::inline engine

@@ -7,6 +7,16 @@ namespace {
 using testing::ElementsAre;
 using Trace = std::vector<std::string>;
 
+/// First tested at the end of a frame, and over at the last of so many tests.
+class EndOfFrameAfter final : public Wait {
+public:
+    explicit EndOfFrameAfter(int tests) : Wait(ETest::EndOfFrame), _tests(tests) {}
+    bool IsOver() override { return --_tests <= 0; }
+
+private:
+    int _tests;
+};
+
 class Actor final : public Component {
 public:
     Routine Count(Trace* trace) {
@@ -125,6 +135,23 @@ TEST_F(RoutineTest, EndOfFrameComesInTheSameFrameAndOnlyOncePerFrame) {
     Routines::Start(stamp(&trace));
     Step(5);
     EXPECT_THAT(trace, ElementsAre("1", "1", "2"));
+}
+
+TEST_F(RoutineTest, EveryWaitForTheEndOfAFrameIsTestedThereWhereverItBegan) {
+    static constexpr auto STAMP = [](Trace* trace) -> Routine {
+        co_await EndOfFrame();
+        trace->push_back("started at the end of a frame, resumed at the end of " + std::to_string(Time::Frame()));
+    };
+    const auto start = [](Trace* trace) -> Routine {
+        co_await NextFrame();
+        co_await EndOfFrame();
+        Routines::Start(STAMP(trace));
+        co_await EndOfFrameAfter(3);
+        trace->push_back("over at the end of " + std::to_string(Time::Frame()));
+    };
+    Routines::Start(start(&trace));
+    Step(6);
+    EXPECT_THAT(trace, ElementsAre("started at the end of a frame, resumed at the end of 2", "over at the end of 4"));
 }
 
 }  // namespace
