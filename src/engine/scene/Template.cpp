@@ -62,21 +62,21 @@ Template::ObjectPlan Template::PlanObject(const DataNode& node) {
     return plan;
 }
 
-std::unique_ptr<SceneObject> Template::Build() const {
-    std::unique_ptr<SceneObject> root = MakeObjects(Plan());
+std::unique_ptr<SceneObject> Template::Build(std::size_t componentRoom) const {
+    std::unique_ptr<SceneObject> root = MakeObjects(Plan(), componentRoom);
     root->RefreshTransform();
     SetFields(Plan(), *root);
     return root;
 }
 
-std::unique_ptr<SceneObject> Template::MakeObjects(const ObjectPlan& plan) {
+std::unique_ptr<SceneObject> Template::MakeObjects(const ObjectPlan& plan, std::size_t componentRoom) {
     auto object = std::make_unique<SceneObject>(plan.name);
     object->_activeSelf = plan.active;
     object->_layer = plan.layer;
     object->_localPosition = plan.position;
     object->_localRotation = plan.rotation;
     object->_localScale = plan.scale;
-    object->_components.reserve(plan.components.size());
+    object->_components.reserve(plan.components.size() + componentRoom);
     object->_children.reserve(plan.children.size());
     for (const ComponentPlan& component : plan.components) object->AttachComponent(*component.type);
     for (const ObjectPlan& child : plan.children) object->AttachChild(MakeObjects(child));
@@ -98,7 +98,7 @@ void Template::SetFields(const ObjectPlan& plan, SceneObject& object) {
 
 SceneObject* Template::Instantiate(const Placement& placement) const {
     SceneObject* const parent = placement.parent;
-    SceneObject& object = Scene::Get().Attach(Build(), parent);
+    SceneObject& object = Scene::Get().Attach(Build(placement.componentRoom), parent);
     if (placement.position) object.SetPosition(*placement.position);
     object.RefreshActivity();
     if (parent) parent->Notify(&Component::OnChildrenChanged);

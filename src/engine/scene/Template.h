@@ -20,6 +20,9 @@ struct Placement {
     Ref<SceneObject> parent;
     /// In the world.
     std::optional<Vec3> position;
+    /// Room on the root for that many components beyond the template's own, which whoever asked for it will add, so
+    /// that adding them does not move the list of its components.
+    std::size_t componentRoom = 0;
 };
 
 /// A tree of objects described in content: a scene, a window, a lamp post. docs/content.md gives the form.
@@ -32,7 +35,7 @@ public:
 
     /// Makes the tree with all its fields, but outside the scene, so that no callback runs. Throws a `ContentError` for
     /// whatever is wrong with it.
-    std::unique_ptr<SceneObject> Build() const;
+    std::unique_ptr<SceneObject> Build(std::size_t componentRoom = 0) const;
 
     /// The description, with its includes resolved and its parameters not yet filled in.
     const Json& Expanded() const;
@@ -59,7 +62,7 @@ private:
 
     const ObjectPlan& Plan() const;
     static ObjectPlan PlanObject(const DataNode& node);
-    static std::unique_ptr<SceneObject> MakeObjects(const ObjectPlan& plan);
+    static std::unique_ptr<SceneObject> MakeObjects(const ObjectPlan& plan, std::size_t componentRoom = 0);
     static void SetFields(const ObjectPlan& plan, SceneObject& object);
 
     std::optional<DataDocument> _source;

@@ -111,8 +111,11 @@ Routine Entity::DeserializeEntity(std::string entityData, ESerializationType ser
     if (!EntityRecord::IsBlank(entityData)) {
         if (!collection) collection = EntityDataCollection::Instance();
         CountedPlace place;
-        const Ref<SceneObject> object =
-            co_await Spawn(collection->BaseEntity, CameraController::OUTSIDE_VIEW_HIDDEN_POSITION);
+        Placement placement(CameraController::OUTSIDE_VIEW_HIDDEN_POSITION);
+        // A block fills a component of the template or adds one: room for each, so that the list of the entity's
+        // components is made once rather than made for the template and moved for the first block that adds.
+        placement.componentRoom = EntityRecord::CountBlocks(entityData);
+        const Ref<SceneObject> object = co_await Spawn(collection->BaseEntity, placement);
         if (object) {
             place.Take();
             entity = object->GetComponent<Entity>();

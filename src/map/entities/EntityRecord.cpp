@@ -1,7 +1,5 @@
 #include "map/entities/EntityRecord.h"
 
-#include <algorithm>
-
 #include "map/entities/SerializationIDs.h"
 
 namespace velmora {
@@ -24,6 +22,13 @@ std::size_t EndOfBlock(std::string_view blocks, std::uint8_t id) {
 
 }  // namespace
 
+std::size_t EntityRecord::CountBlocks(std::string_view line) {
+    // A few marks in a long text: the search skips a run at a time, where counting would look at every character.
+    std::size_t count = 0;
+    for (std::size_t at = line.find(SUB_START); at != NOWHERE; at = line.find(SUB_START, at + 1)) ++count;
+    return count;
+}
+
 EntityRecord EntityRecord::Parse(std::string_view line) {
     std::string_view rest = WithoutBrackets(line);
     const std::size_t firstBlock = rest.find(SUB_START);
@@ -33,7 +38,7 @@ EntityRecord EntityRecord::Parse(std::string_view line) {
     rest.remove_prefix(firstBlock);
     // Each block opens with a brace, and only an old container's holds more: room made once, where the list would
     // grow four or five times for a record of the map.
-    record.blocks.reserve(static_cast<std::size_t>(std::ranges::count(rest, SUB_START)));
+    record.blocks.reserve(CountBlocks(rest));
     while (rest.find(SUB_START) != NOWHERE) {
         if (rest.front() != SUB_START) throw ParseError("There is text between two blocks");
         const std::string_view inside = rest.substr(1);

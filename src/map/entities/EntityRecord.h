@@ -18,6 +18,8 @@ struct EntityRecord {
     /// A `ParseError` for anything but a name followed by at least one whole block.
     static EntityRecord Parse(std::string_view line);
     static bool IsBlank(std::string_view line);
+    /// The blocks that a whole record has, or more when a payload holds the mark that opens a block.
+    static std::size_t CountBlocks(std::string_view line);
     /// Splits a block, given without its braces, at its first ">".
     static Block GetEntitySubData(std::string_view rawLine);
     static TextParts EntitySubDataToVariables(std::string_view data) {

@@ -132,6 +132,26 @@ TEST_F(TemplateTest, AnObjectItsComponentsAndChildrenLieSideBySideInTheOrderMade
     }
     EXPECT_LE(newChunks, 1);
 }
+
+TEST_F(TemplateTest, RoomMadeOnTheRootTakesTheComponentsAddedThereWithoutMovingTheirList) {
+    constexpr std::size_t STEP = alignof(std::max_align_t);
+    constexpr std::size_t CAT = (sizeof(Cat) + STEP - 1) / STEP * STEP;
+    for (const std::size_t room : {0, 2}) {
+        Placement placement;
+        placement.componentRoom = room;
+        SceneObject* basket = stage->Make(R"({"include": "pets/basket"})", placement);
+        const auto first = reinterpret_cast<std::uintptr_t>(basket->AddComponent<Cat>());
+        const auto second = reinterpret_cast<std::uintptr_t>(basket->AddComponent<Cat>());
+        if (first / Chunks::SIZE != second / Chunks::SIZE) continue;
+        // Cut one after the other, unless the list of the basket's components was moved between them.
+        if (room == 0) {
+            EXPECT_GT(second - first, CAT);
+        } else {
+            EXPECT_EQ(second - first, CAT);
+        }
+        EXPECT_EQ(basket->GetComponents<Cat>().size(), 2u);
+    }
+}
 #endif
 
 TEST_F(TemplateTest, OneKeyGivesOneAssetAndNoKeyReachesOutsideTheIndex) {
