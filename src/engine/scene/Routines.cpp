@@ -163,12 +163,11 @@ void Routines::ResumeDue() {
 
 void Routines::ResumeAtEndOfFrame() {
     if (std::exchange(_endOfFrameWaits, 0) == 0) return;
-    ResumeEach(
-        [](const detail::RunningRoutine& routine) { return routine.WaitsForEndOfFrame(); },
-        // One whose wait is not over yet is looked at again at the end of the next frame.
-        [this](const detail::RunningRoutine& routine) {
-            if (!routine.ended && routine.WaitsForEndOfFrame()) ++_endOfFrameWaits;
-        });
+    ResumeEach([](const detail::RunningRoutine& routine) { return routine.WaitsForEndOfFrame(); },
+               // One whose wait is not over yet is looked at again at the end of the next frame.
+               [this](const detail::RunningRoutine& routine) {
+                   if (!routine.ended && routine.WaitsForEndOfFrame()) ++_endOfFrameWaits;
+               });
 }
 
 void Routines::StopAll() {
