@@ -193,10 +193,11 @@ void Scene::Release(const std::vector<Ref<SceneObject>>& objects, const std::vec
 }
 
 void Scene::FreeDying(SceneObject::Objects& objects) {
-    // Each while the next ones are asked for: the entities of a map that is unloaded stand side by side here, and have
-    // long left the cache.
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        SceneObject::FetchAfter(objects, index);
+    // From the last, each while the ones before it are asked for. The entities of a map that is unloaded stand side by
+    // side here and have just been finished from the first to the last: of a large map, only the last ones are still
+    // in the cache, and a walk in the same order would find none of them there.
+    for (std::size_t index = objects.size(); index-- > 0;) {
+        SceneObject::FetchBefore(objects, index);
         if (objects[index]->_dying) objects[index].reset();
     }
     std::erase(objects, nullptr);

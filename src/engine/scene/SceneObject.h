@@ -168,6 +168,11 @@ private:
         if (index + 2 < objects.size()) FetchLine(objects[index + 2].get());
         if (index + 1 < objects.size()) objects[index + 1]->FetchLists();
     }
+    /// The same for a walk from the last.
+    static void FetchBefore(const Objects& objects, std::size_t index) {
+        if (index >= 2) FetchLine(objects[index - 2].get());
+        if (index >= 1) objects[index - 1]->FetchLists();
+    }
 
     void RefreshActivity();
     /// Whether it is active whenever its parent is.
