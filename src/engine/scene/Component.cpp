@@ -18,17 +18,21 @@ void Component::DestroyComponent() {
     SceneObject::_isAnythingMarked = true;
 }
 
+static_assert(sizeof(Component) == 48, "what every component keeps fits in 48 bytes");
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_object->IsActive() || _finished) return {};
-    std::erase_if(_routines, [](const RoutineHandle& started) { return !started; });
+    if (!_routines) _routines = std::make_unique<std::vector<RoutineHandle>>();
+    std::erase_if(*_routines, [](const RoutineHandle& started) { return !started; });
     const RoutineHandle handle = Routines::Get().Add(std::move(routine));
-    _routines.push_back(handle);
+    _routines->push_back(handle);
     Routines::Begin(handle);
     return handle;
 }
 
 void Component::StopAllRoutines() {
-    for (const RoutineHandle& routine : std::exchange(_routines, {})) routine.Stop();
+    if (!_routines) return;
+    for (const RoutineHandle& routine : std::exchange(*_routines, {})) routine.Stop();
 }
 
 void Component::Send(void (Component::*callback)()) {

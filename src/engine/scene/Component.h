@@ -1,6 +1,7 @@
 #pragma once
 
-#include <bitset>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -107,7 +108,15 @@ private:
     void Finish();
     [[noreturn]] void FailMissingSibling(std::string_view type) const;
 
-    // What a search or a query reads of it comes first, beside its identity, so that it mostly shares a line with that.
+    bool IsListedFor(EFrequentCallback kind) const { return _listedFor >> static_cast<int>(kind) & 1; }
+    void SetListedFor(EFrequentCallback kind, bool listed) {
+        const auto bit = static_cast<std::uint8_t>(1 << static_cast<int>(kind));
+        _listedFor = static_cast<std::uint8_t>(listed ? _listedFor | bit : _listedFor & ~bit);
+    }
+
+    // All that the engine keeps of every component comes first, beside its identity, in 48 bytes: a walk over
+    // thousands of them, such as a frame's callbacks or the finishing of a map that goes, then reads one line of
+    // each component that starts at the beginning of a line or a quarter into it, and no more than two of any other.
     SceneObject* _object = nullptr;
     bool _enabled = true;
     bool _created = false;
@@ -115,9 +124,11 @@ private:
     bool _running = false;
     bool _marked = false;
     bool _finished = false;
+    /// A bit for each kind of frequent callback whose list holds it.
+    std::uint8_t _listedFor = 0;
     ComponentType* _type = nullptr;
-    std::bitset<static_cast<int>(EFrequentCallback::COUNT)> _listedFor;
-    std::vector<RoutineHandle> _routines;
+    /// Those that `StartRoutine` started, made with the first: most components start none.
+    std::unique_ptr<std::vector<RoutineHandle>> _routines;
 };
 
 template <class Visitor>

@@ -85,8 +85,8 @@ void Scene::Enlist(Component& component) {
     }
     for (const EFrequentCallback kind : PER_FRAME_CALLBACKS) {
         const int index = static_cast<int>(kind);
-        if (component._listedFor[index] || component._type->Ignores(kind)) continue;
-        component._listedFor[index] = true;
+        if (component.IsListedFor(kind) || component._type->Ignores(kind)) continue;
+        component.SetListedFor(kind, true);
         _listeners[index].emplace_back(&component);
     }
 }
@@ -112,7 +112,7 @@ void Scene::Run(EFrequentCallback kind, void (Component::*callback)()) {
     std::erase_if(listeners, [kind](Component* component) {
         if (!component) return true;
         const bool stays = component->_running && !component->_type->Ignores(kind);
-        component->_listedFor[static_cast<int>(kind)] = stays;
+        component->SetListedFor(kind, stays);
         return !stays;
     });
 }
