@@ -71,6 +71,30 @@ TEST(MapReading, LeavesNothingOfThePreviousMap) {
     });
 }
 
+TEST(MapReading, TakesATextHandedOverAsItWouldTakeACopy) {
+    Play([](Journey& game) {
+        OpenEditor(game);
+        const std::string body = ";1;3;;1;0;0\n" + Rock(game, "{0>4|4}{1>1;a stone}");
+        // A byte order mark is dropped, and a byte that is not UTF-8 stands for the character that replaces what
+        // cannot be read, whether the reader copies the bytes or is handed them.
+        const std::pair<std::string, std::string> cases[]{
+            {"Caf\xc3\xa9" + body, "Caf\xc3\xa9"},
+            {std::string("\xef\xbb\xbf") + "Caf\xc3\xa9" + body, "Caf\xc3\xa9"},
+            {"Caf\xe9" + body, "Caf\xef\xbf\xbd"},
+        };
+        for (const auto& [text, name] : cases) {
+            SCOPED_TRACE(name);
+            LoadMapText(game, text);
+            const std::string handedOver = MapSerializer::MapText();
+            EXPECT_TRUE(handedOver.starts_with(name + ";")) << handedOver;
+            MapSerializer::Instance()->DeserializeMap(MapBytes{text});
+            game.Step(20);
+            EXPECT_EQ(MapSerializer::MapText(), handedOver);
+            EXPECT_THAT(Entities(), SizeIs(1));
+        }
+    });
+}
+
 TEST(MapReading, IsCancelledAtAnyPointByTheNextOne) {
     Play([](Journey& game) {
         OpenEditor(game);

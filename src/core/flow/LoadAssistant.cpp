@@ -57,8 +57,9 @@ void LoadAssistant::LoadMap(std::string path, bool changeScene, EGameState games
 void LoadAssistant::LoadMap(MapContent mapContent, bool changeScene, EGameState gamemode) {
     if (!mapContent.bytes) return TryStopActiveRoutines();
     EraData::LeaveCampaign();
-    auto read = [bytes = std::move(*mapContent.bytes)](MapSerializer& reader) {
-        reader.DeserializeMap(MapBytes{bytes});
+    // Read once, so the text is handed over.
+    auto read = [bytes = std::move(*mapContent.bytes)](MapSerializer& reader) mutable {
+        reader.DeserializeMap(OwnedMapBytes{std::move(bytes)});
     };
     Start(MapRoutine(std::move(read), changeScene, gamemode));
 }

@@ -37,10 +37,10 @@ std::string FileNameOfOpenMap(std::string_view autoSaveName) {
     return autoSaveName.empty() ? Scene::Current()->AssetName() : std::string(autoSaveName);
 }
 
-std::string Decoded(MapBytes content) {
+std::string Decoded(std::string bytes) {
     constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
-    if (content.bytes.starts_with(BYTE_ORDER_MARK)) content.bytes.remove_prefix(BYTE_ORDER_MARK.size());
-    return Utf8::IsValid(content.bytes) ? std::string(content.bytes) : Utf8::Encode(Utf8::Decode(content.bytes));
+    if (bytes.starts_with(BYTE_ORDER_MARK)) bytes.erase(0, BYTE_ORDER_MARK.size());
+    return Utf8::IsValid(bytes) ? std::move(bytes) : Utf8::Encode(Utf8::Decode(bytes));
 }
 
 std::optional<std::string> ReadMapFile(const std::string& path) try {
@@ -136,7 +136,7 @@ bool MapSerializer::SerializeMap(bool internalMap, bool isAutoSave) {
 
 bool MapSerializer::SerializeMap(const std::string& filePath, MapBytes content) {
     if (_instance) _instance->OnMapSaveStarted.Raise({});
-    return SerializeMap(filePath, Decoded(content));
+    return SerializeMap(filePath, Decoded(std::string(content.bytes)));
 }
 
 bool MapSerializer::SerializeMap(const std::string& filePath, std::string_view data) try {
@@ -179,9 +179,13 @@ void MapSerializer::DeserializeMap(std::string path, bool createEmpty) {
 }
 
 void MapSerializer::DeserializeMap(MapBytes content) {
+    DeserializeMap(OwnedMapBytes{std::string(content.bytes)});
+}
+
+void MapSerializer::DeserializeMap(OwnedMapBytes content) {
     if (content.bytes.empty()) return OnMapLoaded.Raise({});
     AnnounceRead({});
-    StartRead(Decoded(content), ESerializationType::Map);
+    StartRead(Decoded(std::move(content.bytes)), ESerializationType::Map);
 }
 
 void MapSerializer::ReportDamage() {

@@ -19,6 +19,11 @@ struct MapBytes {
     std::string_view bytes;
 };
 
+/// The same, handed over: a valid text is then read as it is, and a large map's text is not copied.
+struct OwnedMapBytes {
+    std::string bytes;
+};
+
 /// The one reader and writer of map files: a header line, and then a line for each entity.
 ///
 /// A read raises `OnMapLoadStarted`, reads the header a frame later, creates the entities, raises `OnEntitiesLoaded`
@@ -65,6 +70,7 @@ public:
     void DeserializeMap(std::string path, bool createEmpty);
     /// No bytes only raise `OnMapLoaded`.
     void DeserializeMap(MapBytes content);
+    void DeserializeMap(OwnedMapBytes content);
 
     /// From `OnMapLoadStarted` until just before `OnMapLoaded`.
     static bool IsReading() { return _instance && _instance->_isReading; }
