@@ -22,17 +22,17 @@ static_assert(sizeof(Component) == 48, "what every component keeps fits in 48 by
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_object->IsActive() || _finished) return {};
-    if (!_routines) _routines = std::make_unique<std::vector<RoutineHandle>>();
-    std::erase_if(*_routines, [](const RoutineHandle& started) { return !started; });
+    if (!_routines) _routines = std::make_unique<StartedRoutines>();
+    std::erase_if(_routines->handles, [](const RoutineHandle& started) { return !started; });
     const RoutineHandle handle = Routines::Get().Add(std::move(routine));
-    _routines->push_back(handle);
+    _routines->handles.push_back(handle);
     Routines::Begin(handle);
     return handle;
 }
 
 void Component::StopAllRoutines() {
     if (!_routines) return;
-    for (const RoutineHandle& routine : std::exchange(*_routines, {})) routine.Stop();
+    for (const RoutineHandle& routine : std::exchange(_routines->handles, {})) routine.Stop();
 }
 
 void Component::Send(void (Component::*callback)()) {

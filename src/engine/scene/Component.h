@@ -128,7 +128,10 @@ private:
     std::uint8_t _listedFor = 0;
     ComponentType* _type = nullptr;
     /// Those that `StartRoutine` started, made with the first: most components start none.
-    std::unique_ptr<std::vector<RoutineHandle>> _routines;
+    struct StartedRoutines : InSmallBlocks {
+        std::vector<RoutineHandle> handles;
+    };
+    std::unique_ptr<StartedRoutines> _routines;
 };
 
 template <class Visitor>
