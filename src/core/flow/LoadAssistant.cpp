@@ -57,7 +57,7 @@ void LoadAssistant::LoadMap(std::string path, bool changeScene, EGameState games
 void LoadAssistant::LoadMap(MapContent mapContent, bool changeScene, EGameState gamemode) {
     if (!mapContent.bytes) return TryStopActiveRoutines();
     EraData::LeaveCampaign();
-    // Read once, so the text is handed over.
+    // The map routine reads the map once, so the text can be handed over rather than copied.
     auto read = [bytes = std::move(*mapContent.bytes)](MapSerializer& reader) mutable {
         reader.DeserializeMap(OwnedMapBytes{std::move(bytes)});
     };
