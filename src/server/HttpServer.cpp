@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 #include <netdb.h>
@@ -17,6 +18,8 @@ namespace velmora::server {
 namespace {
 
 constexpr std::size_t MAX_PATH_LENGTH = 200;
+/// Each hash takes 64 MiB, so this also bounds their memory. A core is left for the other calls.
+constexpr unsigned MOST_PASSWORDS_HASHED_AT_ONCE = 8;
 
 std::string TranslationData(const HttpRequest& request) {
     for (const auto& [name, value] : ParseQuery(request.body)) {
@@ -106,8 +109,11 @@ HttpServer::HttpServer(Backend& backend, const std::string& host, int port, Dead
 
     const bool isIpv6 = host.find(':') != std::string::npos;
     _baseUrl = fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, BoundPort(listener));
-    _connections = std::make_unique<ConnectionLoop>(listener, deadlines,
-                                                    [this](const HttpRequest& request) { return Answer(request); });
+    const SlowLane hashing{
+        .takes = [](const HttpRequest& request) { return request.method == "POST" && HashesPassword(request.path); },
+        .workers = std::clamp(std::thread::hardware_concurrency(), 2u, MOST_PASSWORDS_HASHED_AT_ONCE + 1) - 1};
+    _connections = std::make_unique<ConnectionLoop>(
+        listener, deadlines, [this](const HttpRequest& request) { return Answer(request); }, hashing);
 }
 
 Reply HttpServer::Answer(const HttpRequest& request) const {

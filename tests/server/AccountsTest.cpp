@@ -65,6 +65,31 @@ TEST_F(Accounts, RegistrationNamesWhatIsWrong) {
     EXPECT_TRUE(Post(_bob, "/Client/AddUsernamePassword", json::object())["errorDetails"]["Email"][0].is_string());
 }
 
+TEST_F(Accounts, RegistrationsOfOneNameOrAddressAtOnceGiveItToOneAccount) {
+    std::vector<TestPlayer> players = {_ann, _bob, LogIn("device-of-cay"), LogIn("device-of-dan")};
+    for (const bool sameName : {true, false}) {
+        SCOPED_TRACE(sameName ? "one name" : "one address");
+        std::vector<TestCall> registrations;
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            const json body = {{"Email", sameName ? fmt::format("{}@example.org", index) : "one@example.org"},
+                               {"Username", sameName ? "One" : fmt::format("Other{}", index)},
+                               {"Password", fmt::format("sesame {}", index)}};
+            registrations.push_back({players[index], "/Client/AddUsernamePassword", body});
+        }
+        const std::vector<int> errors = ErrorsAtOnce(registrations);
+        std::vector<int> expected(players.size(), sameName ? 1009 : 1006);
+        expected[0] = 0;
+        EXPECT_THAT(errors, testing::UnorderedElementsAreArray(expected));
+
+        const auto winner = std::ranges::find(errors, 0);
+        ASSERT_NE(winner, errors.end());
+        const TestCall& registration = registrations[static_cast<std::size_t>(winner - errors.begin())];
+        const json login = {{"Email", registration.body["Email"]}, {"Password", registration.body["Password"]}};
+        EXPECT_EQ(Data({}, "/Client/LoginWithEmailAddress", login)["PlayFabId"], registration.player.id);
+        std::erase_if(players, [&](const TestPlayer& player) { return player.id == registration.player.id; });
+    }
+}
+
 TEST_F(Accounts, APasswordLogsInByNameOrAddressAndNoSecretIsStoredInTheClear) {
     ASSERT_EQ(Register(_ann, "ann@example.org", "Ann", "open sesame"), 0);
     const char* byName = "/Client/LoginWithPlayFab";
@@ -260,6 +285,27 @@ TEST_F(GuessedPasswords, UnknownNamesAndRecoveriesCountToo) {
     for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Recover("ann@example.org"), 1089);
     EXPECT_EQ(Recover("ann@example.org"), 1199);
     EXPECT_EQ(Recover("bob@example.org"), 1089);
+}
+
+TEST_F(GuessedPasswords, GuessesSentAtOnceAllCountAndNoMoreAreTried) {
+    std::vector<TestCall> guesses;
+    for (int guess = 0; guess < 6; ++guess) {
+        guesses.push_back(
+            {{}, "/Client/LoginWithPlayFab", {{"Username", "Ann"}, {"Password", fmt::format("{}", guess)}}});
+    }
+    EXPECT_THAT(ErrorsAtOnce(guesses), testing::UnorderedElementsAre(1003, 1003, 1003, 1003, 1003, 1199));
+    EXPECT_EQ(ByName("Ann", "open sesame"), 1199);
+
+    guesses.clear();
+    for (int name = 0; name < 16; ++name) {
+        guesses.push_back(
+            {{}, "/Client/LoginWithPlayFab", {{"Username", fmt::format("Player{}", name)}, {"Password", "x"}}});
+    }
+    const std::vector<int> errors = ErrorsAtOnce(guesses);
+    // The address had five failures already, so fifteen more lock it.
+    EXPECT_EQ(std::ranges::count(errors, 1001), 15);
+    EXPECT_EQ(std::ranges::count(errors, 1199), 1);
+    EXPECT_EQ(ByName("Bob", "open sesame"), 1199);
 }
 
 TEST_F(GuessedPasswords, AnAddressThatTriesManyNamesIsLockedOut) {

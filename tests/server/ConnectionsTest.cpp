@@ -23,19 +23,6 @@ std::int64_t Milliseconds(Clock::duration duration) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
 }
 
-/// A socket on loopback that sends each byte at once. Throws if it cannot connect.
-int Connect(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        throw std::runtime_error("A client could not connect");
-    }
-    const int on = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    return socket;
-}
-
 /// Packed by zlib with its gzip wrapper, or with its own.
 std::string Packed(std::string_view bytes, int windowBits) {
     z_stream stream{};
@@ -59,17 +46,6 @@ std::string BrotliPacked(std::string_view bytes) {
                           reinterpret_cast<std::uint8_t*>(packed.data()));
     packed.resize(size);
     return packed;
-}
-
-/// All that the server sends before it closes the connection, which it then closes.
-std::string ReplyTo(int socket) {
-    const timeval longest{.tv_sec = 5};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &longest, sizeof longest);
-    std::string reply;
-    char bytes[4096];
-    for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, count);
-    close(socket);
-    return reply;
 }
 
 /// Connections that send a request a byte at a time, on a thread of their own, until the server drops them or the
@@ -142,8 +118,6 @@ private:
 class SlowClients : public ServerTest {
 protected:
     SlowClients() : ServerTest({{"VELMORA_REQUEST_SECONDS", std::to_string(HEAD_SECONDS)}}) {}
-
-    int Port() const { return std::stoi(_server.BaseUrl().substr(_server.BaseUrl().rfind(':') + 1)); }
 
     /// A device login as the game sends it, and how long it took to be answered.
     std::pair<int, Clock::duration> TimedLogin(const std::string& device) {

@@ -18,6 +18,18 @@ struct TestPlayer {
     std::string entityToken;
 };
 
+/// One API call, made by a player or, with an empty one, before a login.
+struct TestCall {
+    TestPlayer player;
+    std::string path;
+    json body;
+};
+
+/// A socket on loopback that sends each byte at once. Throws if it cannot connect.
+int Connect(int port);
+/// All that the server sends before it closes the connection, which it then closes.
+std::string ReplyTo(int socket);
+
 /// The fixture for tests that talk to the real server as a game would.
 class ServerTest : public testing::Test {
 protected:
@@ -26,6 +38,7 @@ protected:
         : _server(_folder.Path(), std::move(settings)) {}
 
     httplib::Client Client() const { return httplib::Client(_server.BaseUrl()); }
+    int Port() const { return std::stoi(_server.BaseUrl().substr(_server.BaseUrl().rfind(':') + 1)); }
     /// The path and query of an address on this server.
     std::string PathOf(const std::string& url) const;
 
@@ -35,6 +48,12 @@ protected:
     json Data(const TestPlayer& player, const std::string& path, json body = json::object());
     /// 0 if the call succeeds.
     int ErrorOf(const TestPlayer& player, const std::string& path, json body = json::object());
+    /// Sends each call on a connection of its own, all of them before any reply is read, and gives the connections.
+    std::vector<int> SendAtOnce(const std::vector<TestCall>& calls) const;
+    /// The envelope that came on each connection, in the same order. Closes them.
+    static std::vector<json> EnvelopesOn(const std::vector<int>& connections);
+    /// The error code of each call, 0 for those that succeeded, when they are all sent at once.
+    std::vector<int> ErrorsAtOnce(const std::vector<TestCall>& calls) const;
 
     TestPlayer LogIn(const std::string& device);
     json ReserveFile(const TestPlayer& player, const std::string& name);

@@ -30,22 +30,33 @@ std::string AttemptedAccount(std::string_view name, const std::optional<std::str
     return "name " + FoldCase(name);
 }
 
-Json LogInWithPassword(const Call& call, std::string_view name, const std::optional<std::string>& playerId) {
+using FindOwner = std::optional<std::string> (*)(Database& database, const std::string& name);
+
+/// Takes the database only to read the account and to open its session, not while the password is hashed.
+Json LogInWithPassword(const Call& call, const std::string& name, FindOwner findOwner) {
     const std::string password = call.arguments.Text("Password");
-    const std::string account = AttemptedAccount(name, playerId);
-    LoginAttempts& attempts = call.services.attempts;
-    // Checked before the password, so that a locked account tells nothing about it.
-    attempts.Check(account, call.clientAddress);
+    std::optional<std::string> playerId;
+    std::string hash;
+    {
+        const Transaction transaction(call.database);
+        playerId = findOwner(call.database, name);
+        // Registration sets it once, and nothing changes it after.
+        if (playerId) hash = call.database.Find("SELECT password_hash FROM players WHERE id = ?", {*playerId}).value();
+    }
+    // Begun before the password is looked at, so that a locked account tells nothing about it.
+    LoginAttempts::Attempt attempt = call.services.attempts.Begin(AttemptedAccount(name, playerId), call.clientAddress);
     if (!playerId) {
-        attempts.Fail(account, call.clientAddress);
+        attempt.Fail();
         throw NoSuchPlayer();
     }
-    const auto hash = call.database.Find("SELECT password_hash FROM players WHERE id = ?", {*playerId});
-    if (!PasswordMatches(password, hash.value())) {
-        attempts.Fail(account, call.clientAddress);
+    if (!PasswordMatches(password, hash)) {
+        attempt.Fail();
         throw ApiError(EErrorCode::InvalidUsernameOrPassword, "The password is wrong.");
     }
-    return LogIn(call, PlayerWithId(call.database, *playerId));
+    Transaction transaction(call.database);
+    Json reply = LogIn(call, PlayerWithId(call.database, *playerId));
+    transaction.Commit();
+    return reply;
 }
 
 std::string DeviceDigest(const Call& call) {
@@ -89,6 +100,20 @@ void CheckPassword(std::string_view password) {
     if (length < 6 || length > 100) throw ApiError(EErrorCode::InvalidPassword, "A password has 6 to 100 characters.");
 }
 
+/// Throws unless the account has no name yet, and the name and the address belong to no other account.
+void CheckRegistrationIsFree(Database& database, const Player& player, const std::string& email,
+                             const std::string& username) {
+    if (database.Find("SELECT 1 FROM players WHERE id = ? AND username IS NOT NULL", {player.id})) {
+        throw ApiError(EErrorCode::AccountAlreadyLinked, "This account is already registered.");
+    }
+    if (OwnerOfEmail(database, email)) {
+        throw ApiError(EErrorCode::EmailAddressNotAvailable, "Another account has this e-mail address.");
+    }
+    if (OwnerOfUsername(database, username)) {
+        throw ApiError(EErrorCode::UsernameNotAvailable, "Another account has this user name.");
+    }
+}
+
 }  // namespace
 
 Json LoginWithCustomId(const Call& call) {
@@ -103,13 +128,11 @@ Json LoginWithCustomId(const Call& call) {
 }
 
 Json LoginWithEmailAddress(const Call& call) {
-    const std::string email = call.arguments.Text("Email");
-    return LogInWithPassword(call, email, OwnerOfEmail(call.database, email));
+    return LogInWithPassword(call, call.arguments.Text("Email"), OwnerOfEmail);
 }
 
 Json LoginWithUsername(const Call& call) {
-    const std::string username = call.arguments.Text("Username");
-    return LogInWithPassword(call, username, OwnerOfUsername(call.database, username));
+    return LogInWithPassword(call, call.arguments.Text("Username"), OwnerOfUsername);
 }
 
 Json SendAccountRecoveryEmail(const Call& call) {
@@ -147,17 +170,18 @@ Json AddUsernamePassword(const Call& call) {
     CheckPassword(password);
 
     Database& database = call.database;
-    if (database.Find("SELECT 1 FROM players WHERE id = ? AND username IS NOT NULL", {call.caller.id})) {
-        throw ApiError(EErrorCode::AccountAlreadyLinked, "This account is already registered.");
+    // Also before the hashing, so that a registration that is sure to be refused costs no hash.
+    {
+        const Transaction transaction(database);
+        CheckRegistrationIsFree(database, call.caller, email, username);
     }
-    if (OwnerOfEmail(database, email)) {
-        throw ApiError(EErrorCode::EmailAddressNotAvailable, "Another account has this e-mail address.");
-    }
-    if (OwnerOfUsername(database, username)) {
-        throw ApiError(EErrorCode::UsernameNotAvailable, "Another account has this user name.");
-    }
+    const std::string hash = HashPassword(password);
+    // Again, since another registration may have taken the name or the address while this one was hashed.
+    Transaction transaction(database);
+    CheckRegistrationIsFree(database, call.caller, email, username);
     database.Change("UPDATE players SET email = ?, username = ?, password_hash = ? WHERE id = ?",
-                    {email, username, HashPassword(password), call.caller.id});
+                    {email, username, hash, call.caller.id});
+    transaction.Commit();
     return {{"Username", username}};
 }
 

@@ -1,6 +1,7 @@
 #include "server/api/Api.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -23,17 +24,19 @@ struct Route {
     std::string_view path;
     ECredential credential;
     Json (*handler)(const Call&);
+    /// Its handler takes the database itself, in transactions of its own.
+    bool hashesPassword = false;
 };
 
 constexpr Route ROUTES[] = {
     {"/Client/LoginWithCustomID", ECredential::TitleId, LoginWithCustomId},
-    {"/Client/LoginWithEmailAddress", ECredential::TitleId, LoginWithEmailAddress},
-    {"/Client/LoginWithPlayFab", ECredential::TitleId, LoginWithUsername},
+    {"/Client/LoginWithEmailAddress", ECredential::TitleId, LoginWithEmailAddress, true},
+    {"/Client/LoginWithPlayFab", ECredential::TitleId, LoginWithUsername, true},
     {"/Client/SendAccountRecoveryEmail", ECredential::TitleId, SendAccountRecoveryEmail},
 
     {"/Client/LinkCustomID", ECredential::SessionTicket, LinkCustomId},
     {"/Client/UnlinkCustomID", ECredential::SessionTicket, UnlinkCustomId},
-    {"/Client/AddUsernamePassword", ECredential::SessionTicket, AddUsernamePassword},
+    {"/Client/AddUsernamePassword", ECredential::SessionTicket, AddUsernamePassword, true},
     {"/Client/GetAccountInfo", ECredential::SessionTicket, GetAccountInfo},
     {"/Client/UpdateUserTitleDisplayName", ECredential::SessionTicket, UpdateDisplayName},
     {"/Client/UpdateUserData", ECredential::SessionTicket, UpdateUserData},
@@ -56,9 +59,14 @@ constexpr Route ROUTES[] = {
     {"/Catalog/ReportItem", ECredential::EntityToken, ReportItem},
 };
 
-const Route& RouteTo(std::string_view path) {
+const Route* FindRoute(std::string_view path) {
     const auto* route = std::ranges::find(ROUTES, path, &Route::path);
-    if (route == std::end(ROUTES)) throw ApiError(EErrorCode::InvalidParams, "There is no such call.");
+    return route == std::end(ROUTES) ? nullptr : route;
+}
+
+const Route& RouteTo(std::string_view path) {
+    const Route* route = FindRoute(path);
+    if (!route) throw ApiError(EErrorCode::InvalidParams, "There is no such call.");
     return *route;
 }
 
@@ -76,31 +84,43 @@ Json ParseBody(const std::string& text) {
     return body;
 }
 
+/// Throws unless the request has the credential that the call needs, and tells whose it is.
+Player CallerOf(Database& database, const Services& services, ECredential credential, const ApiRequest& request,
+                const Arguments& arguments) {
+    switch (credential) {
+        case ECredential::TitleId:
+            if (arguments.Text("TitleId") != services.titleId) {
+                throw ApiError(EErrorCode::InvalidTitleId, "Unknown title.");
+            }
+            return {};
+        case ECredential::SessionTicket: return services.sessions.HolderOfTicket(database, request.sessionTicket);
+        case ECredential::EntityToken: return services.sessions.HolderOfEntityToken(database, request.entityToken);
+    }
+    return {};
+}
+
 }  // namespace
 
 Json RunApiCall(Database& database, Services& services, const ApiRequest& request) {
     const Route& route = RouteTo(request.path);
     const Json body = ParseBody(request.body);
 
-    Transaction transaction(database);
     Call call{.database = database,
               .services = services,
               .arguments = Arguments(body),
               .baseUrl = request.baseUrl,
               .clientAddress = request.clientAddress};
-    const Sessions& sessions = services.sessions;
-    switch (route.credential) {
-        case ECredential::TitleId:
-            if (call.arguments.Text("TitleId") != services.titleId) {
-                throw ApiError(EErrorCode::InvalidTitleId, "Unknown title.");
-            }
-            break;
-        case ECredential::SessionTicket: call.caller = sessions.HolderOfTicket(database, request.sessionTicket); break;
-        case ECredential::EntityToken: call.caller = sessions.HolderOfEntityToken(database, request.entityToken); break;
-    }
+    std::optional<Transaction> transaction(std::in_place, database);
+    call.caller = CallerOf(database, services, route.credential, request, call.arguments);
+    if (route.hashesPassword) transaction.reset();
     Json data = route.handler(call);
-    transaction.Commit();
+    if (transaction) transaction->Commit();
     return data;
+}
+
+bool HashesPassword(std::string_view path) {
+    const Route* route = FindRoute(path);
+    return route && route->hashesPassword;
 }
 
 }  // namespace velmora::server

@@ -32,4 +32,8 @@ struct ApiRequest {
 /// `ApiError`.
 Json RunApiCall(Database& database, Services& services, const ApiRequest& request);
 
+/// Whether the call at this path hashes a password, which takes a tenth of a second of one core and 64 MiB. Such a call
+/// takes the database only while it reads or writes it, never while it hashes.
+bool HashesPassword(std::string_view path);
+
 }  // namespace velmora::server

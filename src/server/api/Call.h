@@ -15,8 +15,9 @@ struct Player {
     std::string entityId;
 };
 
-/// One API call whose credentials have been checked. It runs inside a transaction, and its handler returns the
-/// reply's `data` or throws an `ApiError`.
+/// One API call whose credentials have been checked. It runs inside a transaction, but for those that hash a password,
+/// which take the database themselves while they use it. Its handler returns the reply's `data` or throws an
+/// `ApiError`.
 struct Call {
     Database& database;
     Services& services;

@@ -60,19 +60,23 @@ std::string AddressOf(int socket) {
 
 }  // namespace
 
-ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handler)
+ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handler, SlowLane slowLane)
     : _listener(listener),
       _poller(Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       _wakeUp(Checked(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC), "eventfd")),
       _deadlines(deadlines),
       _handler(std::move(handler)),
+      _isSlow(std::move(slowLane.takes)),
       _maxConnections(MaxConnections()) {
     fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
     Watch(_listener, EPOLLIN);
     Watch(_wakeUp, EPOLLIN);
     // The database lets one request at a time change it, so a few workers are plenty.
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
-    for (unsigned index = 0; index < workers; ++index) _workers.emplace_back([this] { Work(); });
+    for (unsigned index = 0; index < workers; ++index) _workers.emplace_back([this] { Work(_lane); });
+    if (_isSlow) {
+        for (unsigned index = 0; index < slowLane.workers; ++index) _workers.emplace_back([this] { Work(_slowLane); });
+    }
     _thread = std::jthread([this] { Run(); });
 }
 
@@ -80,9 +84,11 @@ ConnectionLoop::~ConnectionLoop() {
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
-        _jobs.clear();
+        _lane.jobs.clear();
+        _slowLane.jobs.clear();
     }
-    _workToDo.notify_all();
+    _lane.workToDo.notify_all();
+    _slowLane.workToDo.notify_all();
     const std::uint64_t one = 1;
     write(_wakeUp, &one, sizeof one);
     _thread.join();
@@ -176,11 +182,12 @@ void ConnectionLoop::Read(int socket, Connection& connection) {
     StopWatching(socket);
     HttpRequest request = connection.reader.TakeRequest();
     request.clientAddress = connection.address;
+    Lane& lane = _isSlow && _isSlow(request) ? _slowLane : _lane;
     {
         const std::scoped_lock lock(_mutex);
-        _jobs.push_back({.socket = socket, .request = std::move(request)});
+        lane.jobs.push_back({.socket = socket, .request = std::move(request)});
     }
-    _workToDo.notify_one();
+    lane.workToDo.notify_one();
 }
 
 void ConnectionLoop::Write(int socket, Connection& connection) {
@@ -303,15 +310,15 @@ void ConnectionLoop::StopWatching(int socket) {
     epoll_ctl(_poller, EPOLL_CTL_DEL, socket, nullptr);
 }
 
-void ConnectionLoop::Work() {
+void ConnectionLoop::Work(Lane& lane) {
     while (true) {
         Job job;
         {
             std::unique_lock lock(_mutex);
-            _workToDo.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            lane.workToDo.wait(lock, [&] { return _stopping || !lane.jobs.empty(); });
             if (_stopping) return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
+            job = std::move(lane.jobs.front());
+            lane.jobs.pop_front();
         }
         std::string bytes;
         try {

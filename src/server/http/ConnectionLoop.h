@@ -25,15 +25,23 @@ struct Deadlines {
     std::size_t slowestBytesPerSecond = 16 << 10;
 };
 
+/// The requests that keep a worker busy for long, and the workers of their own that answer them, so that however many
+/// come at once, the other requests never wait behind them.
+struct SlowLane {
+    std::function<bool(const HttpRequest&)> takes;
+    unsigned workers = 1;
+};
+
 /// Serves the connections of one listening socket: one thread reads whole requests and writes whole replies for all of
-/// them, and a few workers answer the requests that are complete. So a client that is slow, or stops, holds nothing
-/// but its own connection, and that only until its deadline. One request is answered on each connection.
+/// them, and a few workers answer the requests that are complete, those of a slow lane apart. So a client that is
+/// slow, or stops, holds nothing but its own connection, and that only until its deadline. One request is answered on
+/// each connection.
 class ConnectionLoop {
 public:
     using Handler = std::function<Reply(const HttpRequest&)>;
 
     /// Takes over the listening socket. The handler is called on the workers, several at a time.
-    ConnectionLoop(int listener, Deadlines deadlines, Handler handler);
+    ConnectionLoop(int listener, Deadlines deadlines, Handler handler, SlowLane slowLane = {});
     /// Lets the workers finish what they answer, but sends no more replies.
     ~ConnectionLoop();
     ConnectionLoop(const ConnectionLoop&) = delete;
@@ -67,6 +75,11 @@ private:
         int socket;
         std::string bytes;
     };
+    /// The jobs that one group of workers takes, oldest first.
+    struct Lane {
+        std::deque<Job> jobs;
+        std::condition_variable workToDo;
+    };
 
     void Run();
     void Accept();
@@ -84,7 +97,7 @@ private:
     /// No events stops watching: a socket that is watched for none still reports its errors, again and again.
     void Watch(int socket, unsigned events);
     void StopWatching(int socket);
-    void Work();
+    void Work(Lane& lane);
 
     int _listener;
     int _poller;
@@ -92,6 +105,7 @@ private:
     int _wakeUp;
     Deadlines _deadlines;
     Handler _handler;
+    std::function<bool(const HttpRequest&)> _isSlow;
     std::size_t _maxConnections;
     bool _accepting = true;
     std::size_t _heldBytes = 0;
@@ -100,8 +114,8 @@ private:
     std::atomic<bool> _stopping = false;
 
     std::mutex _mutex;
-    std::condition_variable _workToDo;
-    std::deque<Job> _jobs;
+    Lane _lane;
+    Lane _slowLane;
     std::vector<Answer> _answers;
     std::vector<std::jthread> _workers;
     std::jthread _thread;
