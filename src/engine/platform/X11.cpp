@@ -19,7 +19,31 @@ std::optional<Handles> HandlesOf(SDL_Window* window) {
     return Handles{info.info.x11.display, info.info.x11.window};
 }
 
-/// The window that a property of `owner` names, if it is one.
+/// While it lives, an error that the server answers a request with fails that request alone. Xlib's own handler, which
+/// SDL hands errors on to, ends the process, and a window named by another program may be gone by the time it is asked
+/// about.
+class QuietErrors {
+public:
+    explicit QuietErrors(::Display* display) : _display(display) {
+        // Errors of requests sent before go where they would have gone.
+        XSync(_display, False);
+        _previous = XSetErrorHandler(&Ignore);
+    }
+    ~QuietErrors() {
+        XSync(_display, False);
+        XSetErrorHandler(_previous);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    static int Ignore(::Display*, XErrorEvent*) { return 0; }
+
+    ::Display* _display;
+    XErrorHandler _previous = nullptr;
+};
+
+/// The window that a property of `owner` names, if it is one. Nothing when `owner` is no window.
 std::optional<::Window> WindowProperty(::Display* display, ::Window owner, Atom property) {
     Atom type = 0;
     int format = 0;
@@ -43,7 +67,8 @@ bool HasWindowManager(SDL_Window* window) {
     if (!handles) return false;
     ::Display* display = handles->display;
     // A manager names a window of its own on the root window, and that window names itself in turn. A name left
-    // behind by one that has ended names nothing or something else.
+    // behind by one that has ended names no window, which the server answers with an error, or a window of another.
+    const QuietErrors quiet(display);
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
     const std::optional<::Window> own = WindowProperty(display, DefaultRootWindow(display), check);
     return own && WindowProperty(display, *own, check) == own;

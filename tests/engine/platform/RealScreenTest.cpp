@@ -3,6 +3,8 @@
 #include <thread>
 
 #include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,12 @@ bool IsInstalled(const std::string& program) {
 class RealScreen : public testing::Test {
 protected:
     void Open(Vec2i screen, bool withWindowManager) {
+        StartScreen(screen, withWindowManager);
+        if (HasFatalFailure() || IsSkipped()) return;
+        OpenGame();
+    }
+
+    void StartScreen(Vec2i screen, bool withWindowManager) {
         if (!IsInstalled("Xvfb") || (withWindowManager && !IsInstalled("openbox"))) {
             GTEST_SKIP() << "This needs Xvfb and openbox";
         }
@@ -79,6 +87,9 @@ protected:
             // It says where windows may go once it has started.
             ASSERT_TRUE(WaitFor([] { return std::system("xprop -root _NET_WORKAREA 2>/dev/null | grep -q =") == 0; }));
         }
+    }
+
+    void OpenGame() {
         _display.emplace("Test", Vec2i(1280, 720));
         SDL_ShowWindow(_display->Window());
         Settle();
@@ -148,6 +159,35 @@ TEST_F(RealScreen, WithoutAWindowManagerTheWindowFitsAndEveryModeCoversWhatItSho
     }
     Ask({800, 600}, EWindowMode::MaximisedWindow);
     ExpectSeen({{0, 0}, {1024, 768}}, EWindowMode::MaximisedWindow);
+}
+
+/// A connection to the X server, closed when this goes.
+using XConnection = std::unique_ptr<::Display, decltype(&XCloseDisplay)>;
+
+/// What a window manager that was killed leaves on the root window: the name of its own window, which is gone. The
+/// connection that made the window stays open, as the server would hand the window's id to the next one that opens.
+XConnection LeaveNameOfAGoneManager() {
+    XConnection connection(XOpenDisplay(nullptr), &XCloseDisplay);
+    if (!connection) return connection;
+    ::Display* display = connection.get();
+    const ::Window root = DefaultRootWindow(display);
+    ::Window gone = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(display, root, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&gone), 1);
+    XDestroyWindow(display, gone);
+    XSync(display, False);
+    return connection;
+}
+
+TEST_F(RealScreen, AWindowManagerThatIsGoneCountsAsNone) {
+    StartScreen({1024, 768}, false);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const XConnection left = LeaveNameOfAGoneManager();
+    ASSERT_TRUE(left);
+    OpenGame();
+    ExpectSeen({{0, 96}, {1024, 576}}, EWindowMode::Windowed);
+    Ask({1024, 768}, EWindowMode::FullScreenWindow);
+    ExpectSeen({{0, 0}, {1024, 768}}, EWindowMode::FullScreenWindow);
 }
 
 TEST_F(RealScreen, UnderAWindowManagerTheFramedWindowStaysOnTheScreen) {
