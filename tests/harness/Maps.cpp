@@ -117,6 +117,12 @@ std::vector<Ref<Entity>> Entities() {
     return {entities.begin(), entities.end()};
 }
 
+std::string EntityRecords() {
+    std::string records;
+    for (const Ref<Entity>& entity : Entities()) records += entity->Serialize(ESerializationType::Map) + '\n';
+    return records;
+}
+
 Ref<Entity> EntityAt(Vec2 position) {
     for (const Ref<Entity>& entity : Entities()) {
         if (glm::distance(Vec2(entity->Position()), position) < 0.01f) return entity;

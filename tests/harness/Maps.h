@@ -36,6 +36,8 @@ std::vector<ContainerSegment*> SegmentsAround(const SceneObject& object);
 
 /// In the order in which they would be saved.
 std::vector<Ref<Entity>> Entities();
+/// Their records as the scene holds them, a line each: during a play, what the player sees, which no save writes.
+std::string EntityRecords();
 /// The entity that stands there. Throws if there is none.
 Ref<Entity> EntityAt(Vec2 position);
 /// A point of the screen that is on the entity's click shape. Throws if it has none.

@@ -6,6 +6,8 @@
 #include "harness/Screen.h"
 #include "map/files/CurrentMapData.h"
 #include "map/files/MapSerializer.h"
+#include "map/movement/MovementController.h"
+#include "map/movement/PathSub.h"
 #include "map/shifts/Shift.h"
 #include "ui/popups/UIPopUp.h"
 
@@ -55,12 +57,19 @@ TEST_F(Validation, StartsOnlyWithACleanNameAndALoginAndOffersTheUploadOnce) {
     });
 }
 
-TEST_F(Validation, PublishesAndGivesBackTheMapThatItsAuthorMadeWhateverThePlayDid) {
+std::string WithoutHeader(const std::string& map) {
+    return map.substr(map.find('\n') + 1);
+}
+
+TEST_F(Validation, PublishesTheMapThatItsAuthorMadeAndPlaysOnAsThePlayerLeftItUntilItsEnd) {
     maker.Play([&](Journey& game) {
         BuildMap(game, "Lamplit");
         const std::vector<Ref<Entity>> things = {Place(game, "gas-lamp", {-5, -2}), Place(game, "desk-fan", {-2, -2}),
                                                  Place(game, "chest", {1, -2}), Place(game, "parasol", {4, -2}),
                                                  Place(game, "surprise-box", {4, 2})};
+        // On its way for longer than the play lasts.
+        const Ref<Entity> walker = Place(game, "detective", {-40, 3});
+        for (const Vec2& point : {Vec2(-40, 3), Vec2(60, 3)}) walker->GetComponent<PathSub>()->AddPoint(point);
         // The editor's gesture that opens containers, and turns a swap.
         game.player.Click(ScreenPointOn(things.back()), EMouseButton::Middle);
         game.StepSeconds(0.5f);
@@ -75,10 +84,18 @@ TEST_F(Validation, PublishesAndGivesBackTheMapThatItsAuthorMadeWhateverThePlayDi
             game.player.Click(ScreenPointOn(thing));
             game.StepSeconds(0.6f);
         }
-        EXPECT_NE(MapSerializer::MapText(), made);
-        // As the upload does.
-        ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
-        EXPECT_EQ(maker.Read(fmt::format("SavedCreations/{}.arctct", CurrentMapData::MapName())), made);
+        FindEverything(game);
+        const std::string played = EntityRecords();
+        EXPECT_NE(played, WithoutHeader(made));
+        const float reached = walker->Position().x;
+
+        Answer(game, Term("VALIDATION/UPLOAD_TITLE").Translation());
+        Answer(game, Term("VALIDATION/COMPLETE_TITLE").Translation());
+        EXPECT_TRUE(CurrentMapData::GetIsPublished());
+        EXPECT_EQ(WithoutHeader(maker.Read("SavedCreations/Lamplit.arctct")), WithoutHeader(made));
+        EXPECT_EQ(EntityRecords(), played);
+        EXPECT_TRUE(walker->GetComponent<MovementController>()->IsMoving());
+        EXPECT_GT(walker->Position().x, reached) << "the walker walks on";
 
         for (const Ref<Entity>& thing : things) {
             game.player.Click(ScreenPointOn(thing));
@@ -87,7 +104,7 @@ TEST_F(Validation, PublishesAndGivesBackTheMapThatItsAuthorMadeWhateverThePlayDi
         game.player.Click("Architect Play UI/Back To Editor");
         game.StepUntil([] { return PlaymodeChanger::IsIn(EGameState::Architect) && !Shift::IsShifting(); });
         game.StepSeconds(1);
-        EXPECT_EQ(MapSerializer::MapText(), made);
+        EXPECT_EQ(WithoutHeader(MapSerializer::MapText()), WithoutHeader(made));
     });
 }
 

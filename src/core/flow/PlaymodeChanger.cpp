@@ -123,6 +123,7 @@ void PlaymodeChanger::ChangePlaymode(EGameState newMode) {
 void PlaymodeChanger::NoteWhatTestPlayMayChange() {
     for (IKeptThroughTestPlay* kept : Scene::FindComponents<IKeptThroughTestPlay>(ESearch::IncludeInactive))
         kept->NoteBeforeTestPlay();
+    OnAuthorsMapNoted.Raise();
 }
 
 void PlaymodeChanger::GiveBackWhatTestPlayChanged() {

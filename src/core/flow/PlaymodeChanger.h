@@ -39,6 +39,9 @@ public:
 
     /// Outlives every instance, since some listeners do.
     static inline PlaymodeChangeEvent OnChangePlaymode;
+    /// Raised at the start of a test play once every component has noted how its author left the map, and before
+    /// anything reacts to the change: the map is still the author's, so whatever must keep a copy of it takes it here.
+    static inline Event<> OnAuthorsMapNoted;
     LoadMapInPlayModeEvent OnLoadMapInPlayMode;
 
     EGameState GameMode() const { return _gameMode; }

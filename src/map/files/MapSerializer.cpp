@@ -75,8 +75,9 @@ void MapSerializer::OnCreate() {
     _instance = this;
     _extent = EntityBatch::NO_EXTENT;
     Object().KeepAcrossScenes();
-    // Subscribed before any scene's listeners, so that an autosave, which stops all walkers, comes before they set off.
+    PlaymodeChanger::OnAuthorsMapNoted.Subscribe(this, &MapSerializer::NoteAuthorsRecords);
     PlaymodeChanger::OnChangePlaymode.Subscribe(this, &MapSerializer::OnChangePlaymode);
+    if (_autoSave) PlaymodeChanger::OnChangePlaymode.Subscribe(this, &MapSerializer::SaveOnEnteringTestPlay);
     LoadAssistant::OnLoadingStartedEvent.Subscribe(this, &MapSerializer::CancelRead);
     OnMapLoaded.Subscribe(&CurrentMapData::PlayMusic);
     if (Options::IsLoaded()) ApplyStoredAutoSave();
@@ -126,8 +127,6 @@ bool MapSerializer::SerializeMap(bool internalMap, bool isAutoSave) {
     // Half of a map must not replace the whole.
     if (_isReading) return Refuse(_saveFailed);
 
-    // A validation play saves the map that is published, which is the one its author made.
-    if (PlaymodeChanger::IsInTestPlay()) PlaymodeChanger::GiveBackWhatTestPlayChanged();
     OnMapSaveStarted.Raise({});
     std::string text = MapText();
     if (CurrentMapData::MapName().empty()) text.insert(0, fallbackName);
@@ -152,11 +151,28 @@ bool MapSerializer::SerializeMap(const std::string& filePath, std::string_view d
 std::string MapSerializer::MapText() {
     std::string text = CurrentMapData::Serialize();
     text += SerializationHelper::LINE_SEPARATOR;
+    // A test play changes the entities only for as long as it lasts, and a save during it keeps the author's map,
+    // which was noted before the play began. The header stays the open map's: a save window may name the map meanwhile.
+    if (const std::string* authors = AuthorsRecords()) return text += *authors;
+    AppendRecords(text);
+    return text;
+}
+
+void MapSerializer::AppendRecords(std::string& text) {
     for (const Entity* entity : Scene::FindComponents<Entity>(ESearch::IncludeInactive)) {
         entity->AppendTo(text, ESerializationType::Map);
         text += SerializationHelper::LINE_SEPARATOR;
     }
-    return text;
+}
+
+const std::string* MapSerializer::AuthorsRecords() {
+    if (!_instance || !_instance->_authorsRecords || !PlaymodeChanger::IsInTestPlay()) return nullptr;
+    return &*_instance->_authorsRecords;
+}
+
+void MapSerializer::NoteAuthorsRecords() {
+    _authorsRecords.emplace();
+    AppendRecords(*_authorsRecords);
 }
 
 void MapSerializer::DeserializeMap(const InternalMap& map, ESerializationType serializationType) {
@@ -195,11 +211,19 @@ void MapSerializer::ReportDamage() {
 void MapSerializer::SetAutoSave(bool autoSave) {
     _autoSave = autoSave;
     _initialized = true;
+    PlaymodeChanger::OnChangePlaymode.Unsubscribe(this, &MapSerializer::SaveOnEnteringTestPlay);
+    if (_autoSave) PlaymodeChanger::OnChangePlaymode.Subscribe(this, &MapSerializer::SaveOnEnteringTestPlay);
 }
 
-void MapSerializer::OnChangePlaymode(EGameState prevState, EGameState newState) {
+void MapSerializer::OnChangePlaymode(EGameState, EGameState newState) {
+    if (!PlaymodeChanger::IsTestPlay(newState)) _authorsRecords.reset();
+}
+
+void MapSerializer::SaveOnEnteringTestPlay(EGameState prevState, EGameState newState) {
+    // The author's map was noted before any listener of the change could set the play going, so this saves it
+    // whichever listeners have reacted already.
     const bool startsTrial = PlaymodeChanger::IsTestPlay(newState);
-    if (_autoSave && !_isReading && prevState == EGameState::Architect && startsTrial) SerializeMap(false, true);
+    if (!_isReading && prevState == EGameState::Architect && startsTrial) SerializeMap(false, true);
 }
 
 void MapSerializer::CancelRead() {
@@ -211,6 +235,8 @@ void MapSerializer::CancelRead() {
 void MapSerializer::AnnounceRead(const std::string& path) {
     CancelRead();
     _isReading = true;
+    // The map that was noted is going.
+    _authorsRecords.reset();
     FlushAllReplacements();
     OnMapLoadStarted.Raise(path);
 }

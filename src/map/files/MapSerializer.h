@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/flow/GameState.h"
@@ -61,7 +62,7 @@ public:
     // These two leave it to the caller to tell the player.
     static bool SerializeMap(const std::string& filePath, MapBytes content);
     static bool SerializeMap(const std::string& filePath, std::string_view data);
-    /// What a save would write. It raises nothing.
+    /// What a save would write: during a test play, the map as its author left it. It raises nothing.
     static std::string MapText();
 
     void DeserializeMap(const InternalMap& map, ESerializationType serializationType);
@@ -104,7 +105,13 @@ private:
 
     void OnCreate() override;
 
+    static void AppendRecords(std::string& text);
+    /// The entities' records as the author left them, while a test play lasts.
+    static const std::string* AuthorsRecords();
+    void NoteAuthorsRecords();
     void OnChangePlaymode(EGameState prevState, EGameState newState);
+    /// Hooked to the game-state switch while the option is on.
+    void SaveOnEnteringTestPlay(EGameState prevState, EGameState newState);
     void CancelRead();
     void AnnounceRead(const std::string& path);
     void StartRead(std::string text, ESerializationType type, std::string nameOverride = {});
@@ -128,6 +135,8 @@ private:
     bool _isReading = false;
     bool _isDamaged = false;
     Box _extent;
+    /// Taken when a test play starts, before it changes anything, and dropped when it ends or another map is read.
+    std::optional<std::string> _authorsRecords;
 };
 
 }  // namespace velmora

@@ -77,7 +77,6 @@ void PathSub::ResetPosition() {
     _movementController->TeleportTo(_pathPoints.front()->Position);
     _movementController->Pause(true);
     _movementController->Stop();
-    // A validation play that saves goes on, and its end turns the character back once more.
     _poseBeforeWalk.GiveBack([this](const Pose& pose) { TurnTo(pose); });
 }
 
@@ -139,7 +138,7 @@ void PathSub::OnStart() {
 Routine PathSub::JoinGame() {
     co_await NextFrame();
     if (const auto writer = MapSerializer::Instance()) {
-        writer->OnMapSaveStarted.Subscribe(this, &PathSub::ResetPosition);
+        writer->OnMapSaveStarted.Subscribe(this, &PathSub::OnMapSaveStarted);
     }
     _movementController->OnMoveEnded.Subscribe(this, &PathSub::OnArrived);
     RequireComponent<MovableSub>()->OnMovedViaShift.Subscribe(this, &PathSub::ResetPath);
@@ -155,6 +154,19 @@ void PathSub::OnChangePlaymode(EGameState, EGameState newState) {
     if (!IsPlay(newState) || _pathPoints.empty()) return;
     _doOnce = false;
     SetOff();
+}
+
+void PathSub::NoteBeforeTestPlay() {
+    // A preview of the walk ends first, so that the map is noted as its author left it and not as the preview turned
+    // it.
+    if (_poseBeforeWalk.IsHeld()) ResetPosition();
+    _poseBeforeWalk.Note(CurrentPose());
+}
+
+void PathSub::OnMapSaveStarted() {
+    // A play saves the map that its author left, and walks on as it was.
+    const Ref<PlaymodeChanger> game = PlaymodeChanger::Instance();
+    if (!game || !IsPlay(game->GameMode())) ResetPosition();
 }
 
 void PathSub::ResetPath() {

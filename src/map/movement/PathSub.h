@@ -44,7 +44,7 @@ public:
     void OnMoveEnd() override;
     void OnPreShift(EShiftMode previousMode, EShiftMode newMode) override;
     std::vector<EContextElement> GetContextTypes() const override { return {EContextElement::CharacterPath}; }
-    void NoteBeforeTestPlay() override { _poseBeforeWalk.Note(CurrentPose()); }
+    void NoteBeforeTestPlay() override;
     /// However long the play was, and whether it walks or rests, the map gets back what its author made.
     void GiveBackAfterTestPlay() override { ResetPosition(); }
 
@@ -67,6 +67,7 @@ private:
 
     Routine JoinGame();
     void OnChangePlaymode(EGameState prevState, EGameState newState);
+    void OnMapSaveStarted();
     void ResetPath();
     bool IsOnItsWay() const;
     void SetOff();
