@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 #include <set>
 
@@ -57,6 +58,27 @@ TEST(Content, EveryTermHasEveryLanguageWithTheSamePlaceholders) {
                     EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(texts.front())) << term;
                 }
             }
+        }
+    });
+}
+
+// A player learns a word for each thing of the game. The keyboard's Shift key is another thing.
+TEST(Content, NamesTheShiftAndEachEraWithOneWordInSpanish) {
+    Play([](Journey&) {
+        static const std::regex shift(R"(\bshifts?\b)", std::regex::icase);
+        static const std::regex key(R"(\bShift (adds|removes|click))");
+        std::map<std::string, std::string> spanish;
+        for (const std::string& file : Assets::Keys(Localisation::TERMS_FOLDER)) {
+            const Json terms = ReadJson(file).value();
+            for (const auto& [term, texts] : terms.items()) {
+                const std::string english = texts.at("en");
+                spanish[term] = texts.at("es");
+                if (!std::regex_search(english, shift) || std::regex_search(english, key)) continue;
+                EXPECT_THAT(spanish[term], testing::ContainsRegex("[Aa]mbientes?")) << term << ": " << english;
+            }
+        }
+        for (const char* era : {"SCIFI", "NOIR", "VICTORIAN"}) {
+            EXPECT_EQ(spanish.at(fmt::format("EDITOR/ERA_{}", era)), spanish.at(fmt::format("TAGS/{}", era))) << era;
         }
     });
 }

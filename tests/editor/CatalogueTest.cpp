@@ -14,6 +14,7 @@
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/graphics/GraphicGroup.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/gui/graphics/Text.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localisation.h"
@@ -562,6 +563,25 @@ TEST(Catalogue, ShowsEveryCategoryAndOnlyWholeTilesAtEveryShape) {
             }
             EXPECT_EQ(seen, all);
             while (PageOf().first > 1) editor.Click("Previous Page");
+        }
+    });
+}
+
+TEST(Catalogue, SetsItsEraWordsInOneSizeInEveryLanguageAndShape) {
+    Edit([](Editor& editor) {
+        for (const int language : {0, 1}) {
+            Localisation::SetLanguage(language);
+            for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+                Display::SetResolution(size, EWindowMode::Windowed);
+                editor.Settle();
+                editor.game.Screenshot(fmt::format("catalogue-eras-{}-{}", language, size.x));
+                std::map<std::string, float> sizes;
+                for (const char* era : {"Victorian", "Noir", "SciFi"}) {
+                    const auto* label = Scene::Find(fmt::format("Eras/{}/Label", era))->GetComponent<Text>();
+                    sizes[label->Value()] = label->Block().Size();
+                }
+                EXPECT_THAT(sizes, Each(Pair(_, sizes.begin()->second))) << language << " at " << size.x;
+            }
         }
     });
 }
