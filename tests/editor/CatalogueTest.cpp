@@ -569,19 +569,18 @@ TEST(Catalogue, ShowsEveryCategoryAndOnlyWholeTilesAtEveryShape) {
 
 TEST(Catalogue, SetsItsEraWordsInOneSizeInEveryLanguageAndShape) {
     Edit([](Editor& editor) {
-        for (const int language : {0, 1}) {
+        for (const auto& [language, size] : ScreensInEveryLanguage()) {
+            SCOPED_TRACE(fmt::format("language {} at {}", language, size.x));
             Localisation::SetLanguage(language);
-            for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
-                Display::SetResolution(size, EWindowMode::Windowed);
-                editor.Settle();
-                editor.game.Screenshot(fmt::format("catalogue-eras-{}-{}", language, size.x));
-                std::map<std::string, float> sizes;
-                for (const char* era : {"Victorian", "Noir", "SciFi"}) {
-                    const auto* label = Scene::Find(fmt::format("Eras/{}/Label", era))->GetComponent<Text>();
-                    sizes[label->Value()] = label->Block().Size();
-                }
-                EXPECT_THAT(sizes, Each(Pair(_, sizes.begin()->second))) << language << " at " << size.x;
+            Display::SetResolution(size, EWindowMode::Windowed);
+            editor.Settle();
+            editor.game.Screenshot(fmt::format("catalogue-eras-{}-{}", language, size.x));
+            std::map<std::string, float> sizes;
+            for (const char* era : {"Victorian", "Noir", "SciFi"}) {
+                const auto* label = Scene::Find(fmt::format("Eras/{}/Label", era))->GetComponent<Text>();
+                sizes[label->Value()] = label->Block().Size();
             }
+            EXPECT_THAT(sizes, Each(Pair(_, sizes.begin()->second)));
         }
     });
 }

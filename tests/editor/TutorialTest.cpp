@@ -13,6 +13,7 @@
 #include "editor/tools/tutorial/TutorialWindowData.h"
 #include "engine/gui/layout/Rect.h"
 #include "engine/platform/Display.h"
+#include "engine/text/Localisation.h"
 #include "map/files/CurrentMapData.h"
 #include "map/shifts/Shift.h"
 #include "play/camera/CameraController.h"
@@ -351,6 +352,30 @@ TEST(Tutorial, GivesItsControlsBackWhenItEndsDuringAShift) {
             EXPECT_EQ(UIWindow::CurrentId(), EWindowIds::MapLoadWindow) << size.x;
             editor.player.Press(EKey::Escape);
             editor.Settle();
+        }
+    });
+}
+
+// The window's controls show their tooltips while the player reads the lesson beside them.
+TEST(Tutorial, KeepsTheTooltipsOfItsWindowOffTheLesson) {
+    Edit([](Editor& editor) {
+        editor.Click("Start Tutorial");
+        Expect(editor, "PLACING");
+        for (const auto& [language, size] : ScreensInEveryLanguage()) {
+            SCOPED_TRACE(fmt::format("language {} at {}", language, size.x));
+            Localisation::SetLanguage(language);
+            Display::SetResolution(size, EWindowMode::Windowed);
+            editor.Settle();
+            const Box lesson = Rect::Of(*Scene::Find("Tutorial Window/Message")).ScreenBounds();
+            for (const char* control : {"Tutorial Window/Previous Step", "Tutorial Window/Close Tutorial"}) {
+                const Box box = TooltipOf(editor.game, control);
+                EXPECT_FALSE(box.Overlaps(lesson)) << control;
+                for (const auto& [text, ink] : InkBelow("Tutorial Window")) {
+                    EXPECT_FALSE(box.Overlaps(ink)) << control << " over " << text;
+                }
+                editor.game.Screenshot(
+                    fmt::format("tutorial-tooltip-{}-{}-{}", Scene::Find(control)->Name(), language, size.x));
+            }
         }
     });
 }

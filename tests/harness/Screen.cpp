@@ -40,6 +40,35 @@ std::string TextOf(std::string_view path) {
     return texts.size() == 1 ? texts.front() : fmt::format("({} texts)", texts.size());
 }
 
+std::vector<std::pair<int, Vec2i>> ScreensInEveryLanguage() {
+    std::vector<std::pair<int, Vec2i>> screens;
+    for (const int language : {0, 1}) {
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)})
+            screens.emplace_back(language, size);
+    }
+    return screens;
+}
+
+std::vector<std::pair<std::string, Box>> InkBelow(std::string_view path) {
+    std::vector<std::pair<std::string, Box>> ink;
+    for (const Rect* above : ShownAt<Rect>(path)) {
+        for (const Text* text : above->GetComponentsBelow<Text>()) {
+            // A tooltip's own words are not what it may cover.
+            if (!text->Value().empty() && !IsNamedBy(text->Object(), "Tooltip/Tooltip Text"))
+                ink.emplace_back(text->Value(), text->Object().LocalToWorld().Enclose(text->Block().Bounds()));
+        }
+    }
+    return ink;
+}
+
+Box TooltipOf(Journey& game, std::string_view control) {
+    constexpr float REST_SECONDS = 0.5f;
+    game.player.MoveTo(control);
+    game.StepSeconds(REST_SECONDS);
+    for (const Rect* tooltip : ShownAt<Rect>(fmt::format("{}/Tooltip", control))) return tooltip->ScreenBounds();
+    throw std::runtime_error(fmt::format("\"{}\" shows no tooltip", control));
+}
+
 void ClickOn(Journey& game, Ref<SceneObject> object) {
     // The player can only be told what to click by its name.
     const std::string name = object->Name();

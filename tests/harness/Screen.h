@@ -15,6 +15,13 @@ std::string TextOf(std::string_view path);
 /// The texts of all shown objects of that path, in the order of the screen.
 std::vector<std::string> TextsOf(std::string_view path);
 
+/// A narrow, a common and a very wide screen, in each language by its number.
+std::vector<std::pair<int, Vec2i>> ScreensInEveryLanguage();
+/// Where the letters of every shown text below that object lie on the screen, with the text, tooltips left out.
+std::vector<std::pair<std::string, Box>> InkBelow(std::string_view path);
+/// Rests the pointer on the control until its tooltip shows, and gives the tooltip's place on the screen.
+Box TooltipOf(Journey& game, std::string_view control);
+
 /// Clicks this very object, where several share a name.
 void ClickOn(Journey& game, Ref<SceneObject> object);
 /// Replaces what the field holds.
