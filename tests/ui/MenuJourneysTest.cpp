@@ -13,6 +13,7 @@
 #include "harness/Screen.h"
 #include "input/InputDefinitions.h"
 #include "input/InputManager.h"
+#include "ui/decorations/Scenery.h"
 #include "ui/menu/Credits.h"
 #include "ui/popups/UIPopUp.h"
 #include "ui/settings/Options.h"
@@ -338,6 +339,36 @@ TEST(Gamepad, AloneWorksTheSettingsAndDeclinesToQuit) {
         EXPECT_FALSE(UIPopUp::IsAnyPlainOpen() || Engine::Get().IsQuitting());
         game.player.Click(Vec2(640, 400));
         EXPECT_FALSE(GuiSelection::Current());
+    });
+}
+
+bool IsNear(Rgba shown, Rgba expected) {
+    constexpr int SLACK = 6;
+    return std::abs(shown.r - expected.r) <= SLACK && std::abs(shown.g - expected.g) <= SLACK &&
+           std::abs(shown.b - expected.b) <= SLACK;
+}
+
+// The land of the picture rises higher than this everywhere, so below it the screen's edges show no sky but for a
+// window pane or two, however wide the screen.
+TEST(MainMenu, HasLandFromSideToSideOfEveryScreen) {
+    Play([](Journey& game) {
+        constexpr int LAND_UNITS = 520;
+        const Rgba sky{0xbf, 0xe3, 0xe8};
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            Display::SetResolution(size, EWindowMode::Windowed);
+            game.StepSeconds(SETTLE_SECONDS);
+            const Pixels shot = game.Screenshot(fmt::format("main-menu-{}", size.x));
+            const Rect& land = The<Rect>("Backdrop/Hills");
+            const Box drawn = land.Object().LocalToWorld().Enclose(land.GetComponent<Scenery>()->DrawnBounds());
+            EXPECT_LE(drawn.min.x, 0) << size.x;
+            EXPECT_GE(drawn.max.x, size.x) << size.x;
+            const int rows = LAND_UNITS * size.y / 1080;
+            int skyAtTheEdges = 0;
+            for (int y = size.y - rows; y < size.y; ++y) {
+                skyAtTheEdges += IsNear(shot.At({0, y}), sky) + IsNear(shot.At({size.x - 1, y}), sky);
+            }
+            EXPECT_LT(skyAtTheEdges, rows / 10) << size.x;
+        }
     });
 }
 
