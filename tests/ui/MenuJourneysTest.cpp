@@ -6,6 +6,7 @@
 #include "engine/gui/controls/Dropdown.h"
 #include "engine/gui/controls/Slider.h"
 #include "engine/gui/events/GuiSelection.h"
+#include "engine/gui/graphics/Mask.h"
 #include "engine/gui/graphics/Text.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scene.h"
@@ -368,6 +369,35 @@ TEST(MainMenu, HasLandFromSideToSideOfEveryScreen) {
                 skyAtTheEdges += IsNear(shot.At({0, y}), sky) + IsNear(shot.At({size.x - 1, y}), sky);
             }
             EXPECT_LT(skyAtTheEdges, rows / 10) << size.x;
+        }
+    });
+}
+
+// A line that scrolls past an edge of the credits goes out of sight whole: what shows right at the edges is the panel.
+TEST(Credits, ShowNoCutLineAtTheirEdges) {
+    Play([](Journey& game) {
+        constexpr float EDGE_UNITS = 6;
+        const Rgba panel{0xfb, 0xf3, 0xe4};
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+            SCOPED_TRACE(size.x);
+            Display::SetResolution(size, EWindowMode::Windowed);
+            game.StepSeconds(SETTLE_SECONDS);
+            Click(game, "Credits");
+            const Box view = The<Mask>("Credits Window/Viewport").ScreenBounds();
+            const float edge = EDGE_UNITS * size.y / 1080;
+            int inkAtTheEdges = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                game.StepSeconds(0.1f);
+                const Pixels shot = Engine::Get().Screenshot();
+                for (const float height : {view.min.y + edge, view.max.y - edge}) {
+                    const int y = size.y - 1 - static_cast<int>(height);
+                    for (int x = static_cast<int>(view.min.x); x < static_cast<int>(view.max.x); ++x)
+                        inkAtTheEdges += !IsNear(shot.At({x, y}), panel);
+                }
+            }
+            game.Screenshot(fmt::format("window-credits-{}", size.x));
+            EXPECT_EQ(inkAtTheEdges, 0);
+            Press(game, EKey::Escape);
         }
     });
 }
