@@ -12,6 +12,8 @@ std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
     return folder / "velmora.db";
 }
 
+const Reply CLOSED_UPLOAD{403, "This upload address is unknown or has been used."};
+
 Reply JsonReply(int status, const Json& envelope) {
     return {.status = status, .body = envelope.dump(), .mediaType = "application/json"};
 }
@@ -36,9 +38,15 @@ Reply Backend::AnswerCall(const ApiRequest& request) {
 
 Reply Backend::Upload(const std::string& id, const std::string& secret, const std::string& bytes) {
     Transaction transaction(_database);
-    if (!StoreUpload(_database, id, secret, bytes)) return {403, "This upload address is unknown or has been used."};
+    if (!StoreUpload(_database, id, secret, bytes)) return CLOSED_UPLOAD;
     transaction.Commit();
     return {201};
+}
+
+std::optional<Reply> Backend::RefuseUpload(const std::string& id, const std::string& secret) {
+    const Transaction transaction(_database);
+    if (!IsUploadOpen(_database, id, secret)) return CLOSED_UPLOAD;
+    return std::nullopt;
 }
 
 Reply Backend::Download(const std::string& id) {

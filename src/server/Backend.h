@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
 
     Reply AnswerCall(const ApiRequest& request);
     Reply Upload(const std::string& id, const std::string& secret, const std::string& bytes);
+    /// The refusal of an upload that could not be stored, whatever its body.
+    std::optional<Reply> RefuseUpload(const std::string& id, const std::string& secret);
     Reply Download(const std::string& id);
     Reply FetchTranslation(std::string_view data);
     Reply StoreTranslation(std::string_view data);

@@ -113,7 +113,19 @@ HttpServer::HttpServer(Backend& backend, const std::string& host, int port, Dead
         .takes = [](const HttpRequest& request) { return request.method == "POST" && HashesPassword(request.path); },
         .workers = std::clamp(std::thread::hardware_concurrency(), 2u, MOST_PASSWORDS_HASHED_AT_ONCE + 1) - 1};
     _connections = std::make_unique<ConnectionLoop>(
-        listener, deadlines, [this](const HttpRequest& request) { return Answer(request); }, hashing);
+        listener, deadlines, [this](const HttpRequest& request) { return Answer(request); },
+        [this](const HttpRequest& head) { return Check(head); }, hashing);
+}
+
+std::optional<Reply> HttpServer::Check(const HttpRequest& head) const {
+    if (IsUnwanted(head)) return Reply{.status = 400, .mediaType = ""};
+    if (head.method != "PUT") return std::nullopt;
+    try {
+        return _backend.RefuseUpload(FileId(head), head.Parameter(UPLOAD_SECRET_PARAMETER));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora-server: the head of PUT {:?} could not be checked: {}\n", head.path, error.what());
+        return Backend::Refusal({EErrorCode::InternalServerError, "The server could not finish the request."});
+    }
 }
 
 Reply HttpServer::Answer(const HttpRequest& request) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/http/ConnectionLoop.h"
@@ -21,6 +22,8 @@ public:
 
 private:
     Reply Answer(const HttpRequest& request) const;
+    /// What can be refused from the head alone, before the body is read.
+    std::optional<Reply> Check(const HttpRequest& head) const;
 
     Backend& _backend;
     std::string _baseUrl;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include "server/Backend.h"
@@ -39,6 +40,10 @@ void ServeUntilStopped(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // The bodies of requests and the windows of their decoders are large and short-lived. Each is mapped by itself, and
+    // so given back to the system as soon as it is freed: else the allocator would learn from the first ones freed to
+    // keep such blocks in its heaps, where memory that is free again still counts for the process.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     Settings settings = Settings::FromEnvironment();
     CLI::App app("Velmora's online backend: accounts, shared maps and their translations.");
     app.add_option("--data", settings.dataFolder, "The folder that holds the database")->required();

@@ -1,52 +1,20 @@
 #include <thread>
 
-#include <brotli/encode.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include "server/Packing.h"
 #include "server/ServerTest.h"
 
 namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr int HEAD_SECONDS = 2;
-
-std::int64_t Milliseconds(Clock::duration duration) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
-}
-
-/// Packed by zlib with its gzip wrapper, or with its own.
-std::string Packed(std::string_view bytes, int windowBits) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return packed;
-}
-
-std::string BrotliPacked(std::string_view bytes) {
-    std::string packed(BrotliEncoderMaxCompressedSize(bytes.size()), '\0');
-    std::size_t size = packed.size();
-    BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT, bytes.size(),
-                          reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
-                          reinterpret_cast<std::uint8_t*>(packed.data()));
-    packed.resize(size);
-    return packed;
-}
 
 /// Connections that send a request a byte at a time, on a thread of their own, until the server drops them or the
 /// longest wait is over.
@@ -118,16 +86,6 @@ private:
 class SlowClients : public ServerTest {
 protected:
     SlowClients() : ServerTest({{"VELMORA_REQUEST_SECONDS", std::to_string(HEAD_SECONDS)}}) {}
-
-    /// A device login as the game sends it, and how long it took to be answered.
-    std::pair<int, Clock::duration> TimedLogin(const std::string& device) {
-        httplib::Client client(_server.BaseUrl());
-        client.set_read_timeout(5s);
-        const json body = {{"CustomId", device}, {"CreateAccount", true}, {"TitleId", LocalServer::TITLE_ID}};
-        const auto began = Clock::now();
-        const auto reply = client.Post("/Client/LoginWithCustomID", body.dump(), "application/json");
-        return {reply ? reply->status : 0, Clock::now() - began};
-    }
 };
 
 TEST_F(SlowClients, ManyTricklingHeadsKeepNoLoginWaitingAndAreDroppedInTime) {
@@ -184,23 +142,26 @@ TEST_F(SlowClients, ABodyGetsTheTimeThatItsSizeAllows) {
 }
 
 TEST_F(SlowClients, UploadsThatWouldHoldTooMuchMemoryAreToldToComeBackLaterAndCallsAreNot) {
-    // Sixteen files of 32 MiB are as much as all connections together may hold.
-    const std::string head = fmt::format("PUT /files/none?sig=x HTTP/1.1\r\nContent-Length: {}\r\n\r\n", 32 << 20);
+    // Sixteen files of 31 MiB are nearly as much as all connections together may hold.
+    const TestPlayer player = LogIn("uploader");
+    const auto head = [&] {
+        return fmt::format("PUT {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n",
+                           PathOf(ReserveFile(player, "map.arctct")["Url"]), 31 << 20);
+    };
+    const auto start = [&](const std::string& request) {
+        const int socket = Connect(Port());
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        return socket;
+    };
     std::vector<int> uploads;
-    for (int upload = 0; upload < 16; ++upload) {
-        uploads.push_back(Connect(Port()));
-        send(uploads.back(), head.data(), head.size(), MSG_NOSIGNAL);
-    }
+    for (int upload = 0; upload < 16; ++upload) uploads.push_back(start(head()));
     std::this_thread::sleep_for(300ms);
-    const int extra = Connect(Port());
-    send(extra, head.data(), head.size(), MSG_NOSIGNAL);
-    EXPECT_THAT(ReplyTo(extra), testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_THAT(ReplyTo(start(head())), testing::StartsWith("HTTP/1.1 503 "));
     EXPECT_EQ(TimedLogin("device").first, 200);
 
     close(uploads.back());
     std::this_thread::sleep_for(300ms);
-    const int later = Connect(Port());
-    send(later, head.data(), head.size(), MSG_NOSIGNAL);
+    const int later = start(head());
     pollfd answered{.fd = later, .events = POLLIN};
     EXPECT_EQ(poll(&answered, 1, 300), 0) << "The upload was not waited for";
     close(later);
@@ -227,6 +188,10 @@ TEST_F(SlowClients, HeadsThatNoRouteCouldUseAreRefusedByTheirStatus) {
         {login + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
         {login + "Content-Length: -2\r\n\r\n{}", 400},
         {login + "Content-Encoding: compress\r\nContent-Length: 2\r\n\r\n{}", 415},
+        {login + "Content-Encoding: gzip\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 415},
+        {login + "Content-Encoding: gzip, br\r\nContent-Length: 2\r\n\r\n{}", 415},
+        {"GET /files/none HTTP/1.1\r\nX-Two: one\rtwo\r\n\r\n", 400},
+        {"GET /files/none HTTP/1.1\r\nX-Two: one\r\r\n\r\n", 400},
         {login + "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 400},
         {login + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 2\r\n\r\n{}", 400},
         {login + "Content-Length: 2\r\n\r\n{}", 400},

@@ -113,6 +113,15 @@ TestPlayer ServerTest::LogIn(const std::string& device) {
             login["EntityToken"]["EntityToken"]};
 }
 
+std::pair<int, std::chrono::steady_clock::duration> ServerTest::TimedLogin(const std::string& device) {
+    httplib::Client client(_server.BaseUrl());
+    client.set_read_timeout(std::chrono::seconds(5));
+    const json body = {{"CustomId", device}, {"CreateAccount", true}, {"TitleId", LocalServer::TITLE_ID}};
+    const auto began = std::chrono::steady_clock::now();
+    const auto reply = client.Post("/Client/LoginWithCustomID", body.dump(), "application/json");
+    return {reply ? reply->status : 0, std::chrono::steady_clock::now() - began};
+}
+
 json ServerTest::ReserveFile(const TestPlayer& player, const std::string& name) {
     return Data(player, "/Catalog/CreateUploadUrls", {{"Files", {{{"FileName", name}}}}})["UploadUrls"][0];
 }

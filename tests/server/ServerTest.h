@@ -56,6 +56,8 @@ protected:
     std::vector<int> ErrorsAtOnce(const std::vector<TestCall>& calls) const;
 
     TestPlayer LogIn(const std::string& device);
+    /// A device login as the game sends it, with its status, and how long it took to be answered.
+    std::pair<int, std::chrono::steady_clock::duration> TimedLogin(const std::string& device);
     json ReserveFile(const TestPlayer& player, const std::string& name);
     /// The HTTP status.
     int Put(const std::string& url, const std::string& bytes);

@@ -26,6 +26,8 @@ public:
 
     /// Such as "http://127.0.0.1:40123". It stays the same through stops and restarts.
     const std::string& BaseUrl() const { return _baseUrl; }
+    /// The server's process, while it runs.
+    pid_t Process() const { return _process; }
     /// The environment variables that point a game at this server.
     std::map<std::string, std::string> GameSettings() const;
 

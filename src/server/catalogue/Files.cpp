@@ -41,6 +41,12 @@ bool StoreUpload(Database& database, const std::string& id, const std::string& s
                            {Blob{bytes}, id, DigestOf(secret)});
 }
 
+bool IsUploadOpen(Database& database, const std::string& id, const std::string& secret) {
+    return database
+        .Find("SELECT 1 FROM files WHERE id = ? AND secret_digest = ? AND bytes IS NULL", {id, DigestOf(secret)})
+        .has_value();
+}
+
 std::optional<StoredFile> LoadUpload(Database& database, const std::string& id) {
     Statement row = database.Query("SELECT media_type, bytes FROM files WHERE id = ? AND bytes IS NOT NULL", {id});
     if (!row.Next()) return std::nullopt;

@@ -21,6 +21,8 @@ Json CreateUploadUrls(const Call& call);
 
 /// False if the secret is not this file's, or the file has been written before.
 bool StoreUpload(Database& database, const std::string& id, const std::string& secret, const std::string& bytes);
+/// Whether the secret is this file's, and the file has not been written yet.
+bool IsUploadOpen(Database& database, const std::string& id, const std::string& secret);
 std::optional<StoredFile> LoadUpload(Database& database, const std::string& id);
 bool HasUploaded(Database& database, const Player& player, const std::string& id);
 std::string FileUrl(const std::string& baseUrl, const std::string& id);

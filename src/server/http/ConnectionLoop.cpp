@@ -16,10 +16,13 @@ namespace velmora::server {
 namespace {
 
 constexpr std::size_t MOST_CONNECTIONS = 4096;
-/// Of the bodies and the replies of all connections together, so that many slow clients cannot make the server run
+/// Of the requests and the replies of all connections together, so that many slow clients cannot make the server run
 /// out of memory. Those that would go beyond it are answered 503, but for those as small as a call's, of which each
 /// connection may hold one whatever the others hold.
 constexpr std::size_t MOST_HELD_BYTES = 512 << 20;
+/// What a request may hold whatever the others hold, and before its head has been checked: the body of a call, the
+/// bytes of a read that are not unpacked yet, and the state of a decoder with a small window.
+constexpr std::size_t CALL_SHARE = 1 << 20;
 /// Left for the database, the log and whatever else the process opens.
 constexpr std::size_t FILES_KEPT_FREE = 64;
 constexpr std::size_t READ_BYTES = 64 << 10;
@@ -60,13 +63,14 @@ std::string AddressOf(int socket) {
 
 }  // namespace
 
-ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handler, SlowLane slowLane)
+ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handler, HeadCheck check, SlowLane slowLane)
     : _listener(listener),
       _poller(Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       _wakeUp(Checked(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC), "eventfd")),
       _deadlines(deadlines),
       _handler(std::move(handler)),
       _isSlow(std::move(slowLane.takes)),
+      _check(std::move(check)),
       _maxConnections(MaxConnections()) {
     fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
     Watch(_listener, EPOLLIN);
@@ -102,7 +106,8 @@ ConnectionLoop::~ConnectionLoop() {
 void ConnectionLoop::Run() {
     epoll_event events[EVENTS_AT_ONCE];
     while (!_stopping) {
-        const int count = epoll_wait(_poller, events, EVENTS_AT_ONCE, DropLateOnes());
+        const int wait = DropLateOnes();
+        const int count = epoll_wait(_poller, events, EVENTS_AT_ONCE, _behind.empty() ? wait : 0);
         if (count < 0 && errno != EINTR) break;
         for (int index = 0; index < count; ++index) {
             const int socket = events[index].data.fd;
@@ -111,16 +116,19 @@ void ConnectionLoop::Run() {
                 Accept();
             } else if (socket == _wakeUp) {
                 TakeAnswers();
+                TakeVerdicts();
             } else if (const auto found = _connections.find(socket); found != _connections.end()) {
                 // Each of these may close the connection, and so must be the last to use it.
                 switch (Connection& connection = found->second; connection.phase) {
                     case EPhase::Reading: Read(socket, connection); break;
                     case EPhase::Writing: Write(socket, connection); break;
                     case EPhase::Closing: Drain(socket); break;
+                    case EPhase::Checking:
                     case EPhase::Answering: break;
                 }
             }
         }
+        CatchUp();
         if (!_serving) break;
     }
     _serving = false;
@@ -150,37 +158,61 @@ void ConnectionLoop::Accept() {
 
 void ConnectionLoop::Read(int socket, Connection& connection) {
     char bytes[READ_BYTES];
-    const bool hadHead = connection.reader.State() != RequestReader::EState::Head;
+    RequestReader& reader = connection.reader;
+    const auto isReading = [&reader] {
+        return (reader.State() == RequestReader::EState::Head || reader.State() == RequestReader::EState::Body) &&
+               !reader.IsBehind();
+    };
     // A fast upload takes its turn with the others.
-    for (int turn = 0; turn < READS_AT_ONCE && (connection.reader.State() == RequestReader::EState::Head ||
-                                                connection.reader.State() == RequestReader::EState::Body);
-         ++turn) {
+    for (int turn = 0; turn < READS_AT_ONCE && isReading(); ++turn) {
         const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
         if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
             return Close(socket);
         }
         if (count < 0) break;
-        const bool inHead = connection.reader.State() == RequestReader::EState::Head;
-        connection.reader.Take(std::string_view(bytes, static_cast<std::size_t>(count)));
-        if (inHead && connection.reader.State() != RequestReader::EState::Head &&
-            !Hold(connection, connection.reader.MostKept())) {
-            return StartReply(socket, connection, ReplyBytes({.status = 503, .mediaType = ""}));
-        }
+        const auto [room, refusal] = RoomFor(connection);
+        reader.Allow(room, refusal);
+        reader.Take(std::string_view(bytes, static_cast<std::size_t>(count)));
+        Count(connection, reader.HeldBytes());
     }
+    GoOn(socket, connection);
+}
 
-    const RequestReader::EState state = connection.reader.State();
-    if (state == RequestReader::EState::Refused) {
-        return StartReply(socket, connection, ReplyBytes({.status = connection.reader.Refusal(), .mediaType = ""}));
+void ConnectionLoop::GoOn(int socket, Connection& connection) {
+    RequestReader& reader = connection.reader;
+    switch (reader.State()) {
+        case RequestReader::EState::Head: return;
+        case RequestReader::EState::Refused:
+            return StartReply(socket, connection, ReplyBytes({.status = reader.Refusal(), .mediaType = ""}));
+        case RequestReader::EState::Waiting: {
+            if (reader.MostKept() <= RequestReader::MAX_KEPT_BYTES) return Admit(socket, connection);
+            // The body waits in the socket meanwhile.
+            connection.phase = EPhase::Checking;
+            StopWatching(socket);
+            HttpRequest head = reader.Request();
+            head.clientAddress = connection.address;
+            {
+                const std::scoped_lock lock(_mutex);
+                _lane.jobs.push_back({.socket = socket, .request = std::move(head), .isHead = true});
+            }
+            _lane.workToDo.notify_one();
+            return;
+        }
+        case RequestReader::EState::Body: {
+            // Until it has caught up, nothing more is read from the socket.
+            const bool behind = reader.IsBehind();
+            if (behind) _behind.push_back(socket);
+            if (behind && !connection.behind) StopWatching(socket);
+            if (!behind && connection.behind) Watch(socket, EPOLLIN | EPOLLRDHUP);
+            connection.behind = behind;
+            return;
+        }
+        case RequestReader::EState::Complete: break;
     }
-    if (state == RequestReader::EState::Body && !hadHead && connection.reader.ExpectsContinue()) {
-        // Sent at once: nothing else has been sent, so the socket has room for it.
-        send(socket, CONTINUE, std::char_traits<char>::length(CONTINUE), MSG_NOSIGNAL);
-    }
-    if (state != RequestReader::EState::Complete) return;
 
     connection.phase = EPhase::Answering;
     StopWatching(socket);
-    HttpRequest request = connection.reader.TakeRequest();
+    HttpRequest request = reader.TakeRequest();
     request.clientAddress = connection.address;
     Lane& lane = _isSlow && _isSlow(request) ? _slowLane : _lane;
     {
@@ -188,6 +220,55 @@ void ConnectionLoop::Read(int socket, Connection& connection) {
         lane.jobs.push_back({.socket = socket, .request = std::move(request)});
     }
     lane.workToDo.notify_one();
+}
+
+void ConnectionLoop::Admit(int socket, Connection& connection) {
+    RequestReader& reader = connection.reader;
+    const auto [room, refusal] = RoomFor(connection);
+    reader.Allow(room, refusal);
+    reader.Admit();
+    Count(connection, reader.HeldBytes());
+    if (reader.State() == RequestReader::EState::Body && reader.ExpectsContinue()) {
+        // Sent at once: nothing else has been sent, so the socket has room for it.
+        send(socket, CONTINUE, std::char_traits<char>::length(CONTINUE), MSG_NOSIGNAL);
+    }
+    GoOn(socket, connection);
+}
+
+void ConnectionLoop::CatchUp() {
+    std::vector<int> behind;
+    behind.swap(_behind);
+    for (const int socket : behind) {
+        const auto found = _connections.find(socket);
+        if (found == _connections.end() || found->second.phase != EPhase::Reading) continue;
+        Connection& connection = found->second;
+        const auto [room, refusal] = RoomFor(connection);
+        connection.reader.Allow(room, refusal);
+        connection.reader.Continue();
+        Count(connection, connection.reader.HeldBytes());
+        GoOn(socket, connection);
+    }
+}
+
+void ConnectionLoop::TakeVerdicts() {
+    std::vector<Verdict> verdicts;
+    {
+        const std::scoped_lock lock(_mutex);
+        verdicts.swap(_verdicts);
+    }
+    for (Verdict& verdict : verdicts) {
+        const auto found = _connections.find(verdict.socket);
+        if (found == _connections.end() || found->second.phase != EPhase::Checking) continue;
+        Connection& connection = found->second;
+        connection.phase = EPhase::Reading;
+        if (verdict.refusal) {
+            StartReply(verdict.socket, connection, std::move(*verdict.refusal));
+            continue;
+        }
+        connection.checked = true;
+        Watch(verdict.socket, EPOLLIN | EPOLLRDHUP);
+        Admit(verdict.socket, connection);
+    }
 }
 
 void ConnectionLoop::Write(int socket, Connection& connection) {
@@ -224,9 +305,20 @@ void ConnectionLoop::StartReply(int socket, Connection& connection, std::string 
 bool ConnectionLoop::Hold(Connection& connection, std::size_t bytes) {
     const bool small = bytes <= RequestReader::MAX_KEPT_BYTES;
     if (!small && _heldBytes - connection.held + bytes > MOST_HELD_BYTES) return false;
+    Count(connection, bytes);
+    return true;
+}
+
+void ConnectionLoop::Count(Connection& connection, std::size_t bytes) {
     _heldBytes = _heldBytes - connection.held + bytes;
     connection.held = bytes;
-    return true;
+}
+
+std::pair<std::size_t, int> ConnectionLoop::RoomFor(const Connection& connection) const {
+    // A client that has shown no right to more is refused as too large, not told to come back.
+    if (!connection.checked) return {CALL_SHARE, 413};
+    const std::size_t others = _heldBytes - connection.held;
+    return {std::max(CALL_SHARE, MOST_HELD_BYTES - std::min(others, MOST_HELD_BYTES)), 503};
 }
 
 void ConnectionLoop::Close(int socket) {
@@ -264,7 +356,7 @@ int ConnectionLoop::DropLateOnes() {
     std::vector<int> late;
     for (const auto& [socket, connection] : _connections) {
         // The server's own time is not the client's.
-        if (connection.phase == EPhase::Answering) continue;
+        if (connection.phase == EPhase::Answering || connection.phase == EPhase::Checking) continue;
         const Clock::time_point deadline = DeadlineOf(connection);
         if (deadline <= now) {
             late.push_back(socket);
@@ -319,6 +411,21 @@ void ConnectionLoop::Work(Lane& lane) {
             if (_stopping) return;
             job = std::move(lane.jobs.front());
             lane.jobs.pop_front();
+        }
+        if (job.isHead) {
+            Verdict verdict{.socket = job.socket};
+            try {
+                if (const auto refusal = _check(job.request)) verdict.refusal = ReplyBytes(*refusal);
+            } catch (const std::exception&) {
+                verdict.refusal = ReplyBytes({.status = 500});
+            }
+            {
+                const std::scoped_lock lock(_mutex);
+                _verdicts.push_back(std::move(verdict));
+            }
+            const std::uint64_t one = 1;
+            write(_wakeUp, &one, sizeof one);
+            continue;
         }
         std::string bytes;
         try {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -36,12 +37,18 @@ struct SlowLane {
 /// them, and a few workers answer the requests that are complete, those of a slow lane apart. So a client that is
 /// slow, or stops, holds nothing but its own connection, and that only until its deadline. One request is answered on
 /// each connection.
+///
+/// What the requests and replies of all connections hold is counted against one budget as it grows. A request may
+/// hold a call's share whatever the others hold; one that may hold more has its head checked first, and until the
+/// check has let it in its body is not read.
 class ConnectionLoop {
 public:
     using Handler = std::function<Reply(const HttpRequest&)>;
+    /// Given a request of which only the head has been read: a reply refuses it, nothing lets its body in.
+    using HeadCheck = std::function<std::optional<Reply>(const HttpRequest&)>;
 
-    /// Takes over the listening socket. The handler is called on the workers, several at a time.
-    ConnectionLoop(int listener, Deadlines deadlines, Handler handler, SlowLane slowLane = {});
+    /// Takes over the listening socket. The handler and the check are called on the workers, several at a time.
+    ConnectionLoop(int listener, Deadlines deadlines, Handler handler, HeadCheck check, SlowLane slowLane = {});
     /// Lets the workers finish what they answer, but sends no more replies.
     ~ConnectionLoop();
     ConnectionLoop(const ConnectionLoop&) = delete;
@@ -52,9 +59,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    /// Closing reads and drops what the client still sends after its reply, since closing a socket that has bytes
-    /// unread would reset the connection, and the reply with it.
-    enum class EPhase { Reading, Answering, Writing, Closing };
+    /// Checking waits for the check of a head. Closing reads and drops what the client still sends after its reply,
+    /// since closing a socket that has bytes unread would reset the connection, and the reply with it.
+    enum class EPhase { Reading, Checking, Answering, Writing, Closing };
 
     struct Connection {
         std::string address;
@@ -65,11 +72,22 @@ private:
         std::size_t sent = 0;
         /// What it counts for against the memory that all connections share.
         std::size_t held = 0;
+        /// Whether its head has been checked, and so it may hold more than a call's share.
+        bool checked = false;
+        /// Whether its socket is not watched while what it has sent is read a turn at a time.
+        bool behind = false;
     };
 
     struct Job {
         int socket;
         HttpRequest request;
+        /// Only the head is to be checked.
+        bool isHead = false;
+    };
+    /// Nothing lets the body in.
+    struct Verdict {
+        int socket;
+        std::optional<std::string> refusal;
     };
     struct Answer {
         int socket;
@@ -84,12 +102,22 @@ private:
     void Run();
     void Accept();
     void Read(int socket, Connection& connection);
+    /// Does what comes next for a request, once some of it has been read.
+    void GoOn(int socket, Connection& connection);
+    void Admit(int socket, Connection& connection);
+    /// Gives each request that is behind another turn.
+    void CatchUp();
+    void TakeVerdicts();
     void Write(int socket, Connection& connection);
     void Drain(int socket);
     void StartReply(int socket, Connection& connection, std::string bytes);
     void Close(int socket);
     /// Tells whether the connection may hold that much, in place of what it held, and if so counts it.
     bool Hold(Connection& connection, std::size_t bytes);
+    /// Counts what the connection holds now, in place of what it held.
+    void Count(Connection& connection, std::size_t bytes);
+    /// How much the request of the connection may hold, and the status with which it is refused beyond that.
+    std::pair<std::size_t, int> RoomFor(const Connection& connection) const;
     void TakeAnswers();
     /// Closes the connections that are past their deadlines, and tells how long until the next one is.
     int DropLateOnes();
@@ -106,10 +134,13 @@ private:
     Deadlines _deadlines;
     Handler _handler;
     std::function<bool(const HttpRequest&)> _isSlow;
+    HeadCheck _check;
     std::size_t _maxConnections;
     bool _accepting = true;
     std::size_t _heldBytes = 0;
     std::unordered_map<int, Connection> _connections;
+    /// The connections that have sent more than has been read.
+    std::vector<int> _behind;
     std::atomic<bool> _serving = true;
     std::atomic<bool> _stopping = false;
 
@@ -117,6 +148,7 @@ private:
     Lane _lane;
     Lane _slowLane;
     std::vector<Answer> _answers;
+    std::vector<Verdict> _verdicts;
     std::vector<std::jthread> _workers;
     std::jthread _thread;
 };

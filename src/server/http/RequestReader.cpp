@@ -33,10 +33,14 @@ std::optional<std::size_t> ParseLength(std::string_view text) {
     return length;
 }
 
+std::size_t Allocated(const std::string& text) {
+    // A short text is kept within the string itself.
+    return text.capacity() > std::string().capacity() ? text.capacity() : 0;
+}
+
 }  // namespace
 
-std::size_t RequestReader::Take(std::string_view bytes) {
-    std::size_t used = 0;
+void RequestReader::Take(std::string_view bytes) {
     if (_state == EState::Head) {
         const std::size_t before = _head.size();
         _head.append(bytes.substr(0, MAX_HEAD_BYTES - before));
@@ -44,33 +48,79 @@ std::size_t RequestReader::Take(std::string_view bytes) {
         const auto end = FindHeadEnd(_head, before < 3 ? 0 : before - 3);
         if (!end) {
             if (_head.size() == MAX_HEAD_BYTES) Refuse(431);
-            return bytes.size();
+            return Settle();
         }
-        used = end->second - before;
+        bytes.remove_prefix(end->second - before);
         ReadHead(std::string_view(_head).substr(0, end->first));
-        _head.clear();
+        std::string().swap(_head);
     }
-    if (_state == EState::Body && _chunked) return used + TakeChunks(bytes.substr(used));
-    if (_state == EState::Body) {
-        const std::size_t count = std::min(bytes.size() - used, _bodyLength - _received);
-        Keep(bytes.substr(used, count));
-        _received += count;
-        used += count;
-        if (_received == _bodyLength) Finish();
+    if (_state == EState::Body && !IsBehind()) {
+        _unpackedThisTurn = 0;
+        bytes.remove_prefix(_chunked ? TakeChunks(bytes) : TakeLength(bytes));
     }
+    if (_state == EState::Waiting || _state == EState::Body) {
+        if (HeldBytes() - Allocated(_backlog) + _backlog.size() + bytes.size() > _room) {
+            Refuse(_roomRefusal);
+        } else {
+            _backlog.append(bytes);
+        }
+    }
+    Settle();
+}
+
+void RequestReader::Admit() {
+    if (_state != EState::Waiting) return;
+    _state = EState::Body;
+    // A body whose length is known as it comes is given its room at once, so that it is refused before it is sent.
+    if (!_chunked && !_decoder && !Grow(std::min(_bodyLength, KeptLimit()))) return Settle();
+    Continue();
+}
+
+void RequestReader::Continue() {
+    _unpackedThisTurn = 0;
+    // What was unpacked and not yet written comes before any more is read.
+    if (IsPaused()) Keep({});
+    if (_state == EState::Body && !IsPaused()) {
+        const std::string_view rest = std::string_view(_backlog).substr(_backlogStart);
+        _backlogStart += _chunked ? TakeChunks(rest) : TakeLength(rest);
+    }
+    Settle();
+}
+
+bool RequestReader::IsBehind() const {
+    return _state == EState::Body && (_backlogStart < _backlog.size() || IsPaused());
+}
+
+void RequestReader::Allow(std::size_t bytes, int refusal) {
+    _room = bytes;
+    _roomRefusal = refusal;
+    LimitDecoder();
+}
+
+std::size_t RequestReader::HeldBytes() const {
+    return Allocated(_head) + Allocated(_line) + Allocated(_backlog) + Allocated(_request.body) +
+           (_decoder ? _decoder->HeldBytes() : 0);
+}
+
+std::size_t RequestReader::TakeLength(std::string_view bytes) {
+    const std::size_t used = Keep(bytes.substr(0, std::min(bytes.size(), _bodyLength - _received)));
+    _received += used;
+    if (_received == _bodyLength && !IsPaused()) Finish();
     return used;
 }
 
 std::size_t RequestReader::TakeChunks(std::string_view bytes) {
     std::size_t used = 0;
-    while (used < bytes.size() && _state == EState::Body) {
+    while (used < bytes.size() && _state == EState::Body && !IsPaused()) {
         if (_part == EChunkPart::Data) {
             const std::size_t count = std::min(bytes.size() - used, _chunkLeft);
-            Keep(bytes.substr(used, count));
-            _chunkLeft -= count;
-            _received += count;
-            used += count;
+            const std::size_t kept = Keep(bytes.substr(used, count));
+            _chunkLeft -= kept;
+            _received += kept;
+            used += kept;
             if (_chunkLeft == 0) _part = EChunkPart::DataEnd;
+            // The rest waits for the next turn.
+            if (kept < count) break;
             continue;
         }
         const char c = bytes[used++];
@@ -89,7 +139,6 @@ std::size_t RequestReader::TakeChunks(std::string_view bytes) {
     }
     return used;
 }
-
 void RequestReader::TakeChunkLine(std::string_view line) {
     switch (_part) {
         case EChunkPart::Size: {
@@ -121,23 +170,59 @@ void RequestReader::TakeChunkLine(std::string_view line) {
     }
 }
 
-void RequestReader::Keep(std::string_view bytes) {
-    // What is too large is not unpacked further, however small it was packed.
+std::size_t RequestReader::Keep(std::string_view bytes) {
     if (!_decoder) {
         KeepUnpacked(bytes);
-    } else if (!_request.bodyTooLarge && !_decoder->Decode(bytes, [this](std::string_view piece) {
-                   KeepUnpacked(piece);
-                   return !_request.bodyTooLarge;
-               })) {
+        return bytes.size();
+    }
+    // What is too large is not unpacked further, however small it was packed.
+    if (_request.bodyTooLarge) return bytes.size();
+    LimitDecoder();
+    const std::size_t most = UNPACKED_AT_ONCE - std::min(_unpackedThisTurn, UNPACKED_AT_ONCE);
+    const std::size_t used = _decoder->Decode(bytes, most, [this](std::string_view piece) {
+        _unpackedThisTurn += piece.size();
+        KeepUnpacked(piece);
+        return _state == EState::Body && !_request.bodyTooLarge;
+    });
+    if (_state == EState::Body && _decoder->IsOutOfRoom()) {
+        Refuse(_roomRefusal);
+    } else if (_state == EState::Body && _decoder->IsBroken()) {
         Refuse(400);
     }
+    return used;
 }
 
 void RequestReader::KeepUnpacked(std::string_view bytes) {
     const std::size_t limit = KeptLimit();
-    _request.body.append(bytes.substr(0, limit - _request.body.size()));
     _decoded += bytes.size();
-    _request.bodyTooLarge = _decoded > limit;
+    if (_decoded > limit) {
+        _request.bodyTooLarge = true;
+        // Which it would be when answered, but then only after it had been read to its end.
+        if (_request.method == "PUT") return Refuse(413);
+    }
+    const std::string_view kept = bytes.substr(0, limit - _request.body.size());
+    if (Grow(kept.size())) _request.body.append(kept);
+}
+
+bool RequestReader::Grow(std::size_t bytes) {
+    std::string& body = _request.body;
+    if (body.size() + bytes <= body.capacity()) return true;
+    // By half again, as a string grows, but no further than the body may.
+    const std::size_t capacity =
+        std::min(KeptLimit(), std::max(body.size() + bytes, body.capacity() + body.capacity() / 2));
+    if (HeldBytes() - Allocated(body) + capacity > _room) {
+        Refuse(_roomRefusal);
+        return false;
+    }
+    body.reserve(capacity);
+    LimitDecoder();
+    return true;
+}
+
+void RequestReader::LimitDecoder() {
+    if (!_decoder) return;
+    const std::size_t others = HeldBytes() - _decoder->HeldBytes();
+    _decoder->Limit(_room - std::min(others, _room));
 }
 
 void RequestReader::Finish() {
@@ -146,12 +231,25 @@ void RequestReader::Finish() {
     _state = EState::Complete;
 }
 
+void RequestReader::Settle() {
+    if (_backlogStart == _backlog.size() || (_state != EState::Waiting && _state != EState::Body)) {
+        std::string().swap(_backlog);
+        _backlogStart = 0;
+    }
+    if (_state != EState::Complete && _state != EState::Refused) return;
+    _decoder.reset();
+    std::string().swap(_line);
+    if (_state == EState::Refused) _request.body = {};
+}
+
 void RequestReader::ReadHead(std::string_view head) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < head.size();) {
         const std::size_t end = std::min(head.find('\n', start), head.size());
         std::string_view line = head.substr(start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
+        // Elsewhere a CR would end the line for some readers and not for others.
+        if (line.find('\r') != std::string_view::npos) return Refuse(400);
         lines.push_back(line);
         start = end + 1;
     }
@@ -193,6 +291,8 @@ void RequestReader::ReadHead(std::string_view head) {
             _chunked = true;
         }
         if (EqualIgnoringCase(name, "Content-Encoding") && !EqualIgnoringCase(value, "identity")) {
+            // A body packed twice, whether its codings are named on one line or on two, is not unpacked.
+            if (_decoder) return Refuse(415);
             _decoder = BodyDecoder::For(value);
             if (!_decoder) return Refuse(415);
         }
@@ -205,10 +305,12 @@ void RequestReader::ReadHead(std::string_view head) {
     if (_bodyLength > MAX_BODY_BYTES) return Refuse(413);
     const bool hasBody = _chunked || _bodyLength > 0;
     _expectsContinue = _expectsContinue && hasBody;
-    _state = hasBody ? EState::Body : EState::Complete;
+    _state = hasBody ? EState::Waiting : EState::Complete;
 }
 
 void RequestReader::Refuse(int status) {
+    // The first reason stands.
+    if (_state == EState::Refused) return;
     _state = EState::Refused;
     _refusal = status;
 }
