@@ -38,6 +38,14 @@ std::size_t Allocated(const std::string& text) {
     return text.capacity() > std::string().capacity() ? text.capacity() : 0;
 }
 
+/// Gives the text room for that many bytes in all, and no more, which a string that grows by itself may take.
+void Enlarge(std::string& text, std::size_t capacity) {
+    std::string larger;
+    larger.reserve(capacity);
+    larger.append(text);
+    text.swap(larger);
+}
+
 }  // namespace
 
 void RequestReader::Take(std::string_view bytes) {
@@ -62,6 +70,7 @@ void RequestReader::Take(std::string_view bytes) {
         if (HeldBytes() - Allocated(_backlog) + _backlog.size() + bytes.size() > _room) {
             Refuse(_roomRefusal);
         } else {
+            Enlarge(_backlog, _backlog.size() + bytes.size());
             _backlog.append(bytes);
         }
     }
@@ -214,7 +223,7 @@ bool RequestReader::Grow(std::size_t bytes) {
         Refuse(_roomRefusal);
         return false;
     }
-    body.reserve(capacity);
+    Enlarge(body, capacity);
     LimitDecoder();
     return true;
 }
@@ -239,7 +248,9 @@ void RequestReader::Settle() {
     if (_state != EState::Complete && _state != EState::Refused) return;
     _decoder.reset();
     std::string().swap(_line);
-    if (_state == EState::Refused) _request.body = {};
+    if (_state != EState::Refused) return;
+    std::string().swap(_head);
+    std::string().swap(_request.body);
 }
 
 void RequestReader::ReadHead(std::string_view head) {
