@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <limits>
@@ -87,15 +88,24 @@ public:
         _isDeferred = false;
     }
 
-    /// Gives the visitor the number and payload of each leaf whose widened box overlaps that box.
+    /// Gives the visitor the number and payload of each leaf whose widened box overlaps that box. Each query keeps its
+    /// own stack, so that a visitor may query the tree again.
     template <class Visitor>
     void Query(const Box& box, const Visitor& visit) const {
         if (_root == EMPTY) return;
-        _stack.clear();
-        _stack.push_back(_root);
-        while (!_stack.empty()) {
-            const int ref = _stack.back();
-            _stack.pop_back();
+        // A walk holds no more than one waiting node for each level above the one that it is at.
+        const auto most = static_cast<std::size_t>(Depth()) + 1;
+        std::array<int, SMALL_STACK> small;
+        std::vector<int> large;
+        std::span<int> stack = small;
+        if (most > SMALL_STACK) {
+            large.resize(most);
+            stack = large;
+        }
+        std::size_t size = 0;
+        stack[size++] = _root;
+        while (size > 0) {
+            const int ref = stack[--size];
             if (IsLeaf(ref)) {
                 const Leaf& leaf = _leaves[LeafOf(ref)];
                 if (leaf.box.Overlaps(box)) visit(LeafOf(ref), leaf.payload);
@@ -103,8 +113,8 @@ public:
             }
             const Node& node = _nodes[ref];
             if (!node.box.Overlaps(box)) continue;
-            _stack.push_back(node.children[1]);
-            _stack.push_back(node.children[0]);
+            stack[size++] = node.children[1];
+            stack[size++] = node.children[0];
         }
     }
 
@@ -159,6 +169,9 @@ private:
     static int RefOf(int leaf) { return ~leaf; }
     /// Half the perimeter, which is what a box costs a query that passes by.
     static float Cost(const Box& box) { return box.max.x - box.min.x + box.max.y - box.min.y; }
+    /// Enough for a query of a tree of millions of leaves that `Finish` has kept near balanced, on the stack: a deeper
+    /// tree, between one leaf put in after another, has a query allocate.
+    static constexpr std::size_t SMALL_STACK = 64;
     /// How much wider than the build made them a tree's boxes may grow by fitting them again before it is built anew.
     static constexpr float MOST_LOOSENING = 1.25f;
 
@@ -372,11 +385,10 @@ private:
     bool _isAsBuilt = false;
     float _costWhenBuilt = 0;
 
-    // Kept so that building and querying allocate nothing once they have been done at that size.
+    // Kept so that building allocates nothing once it has been done at that size.
     std::vector<Sorted> _order;
     std::vector<Piece> _pieces;
     std::vector<int> _halved;
-    mutable std::vector<int> _stack;
 };
 
 }  // namespace velmora::inline engine

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -104,6 +105,31 @@ std::vector<std::pair<int, int>> Visits(const BoxTree<int>& tree, const Box& are
     std::vector<std::pair<int, int>> visits;
     tree.Query(area, [&](int leaf, const int& payload) { visits.emplace_back(leaf, payload); });
     return visits;
+}
+
+TEST_F(BoxTreeTest, AQueryFromInsideAnotherQuerysVisitorLeavesTheOuterWalkWhole) {
+    // A row of leaves that each overlap only their neighbours, each of which the outer walk asks about.
+    for (int leaf = 0; leaf < 64; ++leaf) Insert({{float(leaf), 0}, {leaf + 1.0f, 1}});
+    _tree.Finish();
+    std::map<int, int> outer;
+    _tree.Query(Box::Around({}, Vec2(1e6f)), [&](int leaf, const int&) {
+        ++outer[leaf];
+        std::vector<int> near;
+        _tree.Query(_boxes[leaf], [&](int other, const int&) { near.push_back(other); });
+        EXPECT_NE(std::ranges::find(near, leaf), near.end()) << leaf;
+    });
+    EXPECT_EQ(outer.size(), 64u);
+    for (const auto& [leaf, times] : outer) EXPECT_EQ(times, 1) << leaf;
+}
+
+TEST_F(BoxTreeTest, FindsWhatOverlapsInATreeTooDeepForAQuerysOwnStack) {
+    // Put in one by one along a row with no `Finish` between, the tree grows a level for nearly every leaf.
+    for (int leaf = 0; leaf < 300; ++leaf) Insert({{float(leaf), 0}, {leaf + 0.5f, 1}});
+    ASSERT_GT(_tree.Depth(), 100);
+    ExpectFindsWhatOverlaps(20);
+    int visits = 0;
+    _tree.Query(Box::Around({}, Vec2(1e6f)), [&](int, const int&) { ++visits; });
+    EXPECT_EQ(visits, 300);
 }
 
 TEST_F(BoxTreeTest, BuildsTheSameTreeOnSeveralThreadsAsOnOne) {
