@@ -13,8 +13,8 @@ namespace velmora::inline engine {
 
 /// A table whose entries lie side by side in one array, each beside the hash of its key: a lookup reads a line or two
 /// where a table of nodes follows a pointer for each entry, and clearing it walks the array rather than freeing one
-/// node an entry, which a map of tens of thousands of painted cells does at every load. It keeps no order and cannot
-/// be walked. Values move when the table grows or an entry goes, so a pointer to one holds only until the next change.
+/// node an entry. It keeps no order and cannot be walked. Values move when the table grows or an entry goes, so a
+/// pointer to one holds only until the next change.
 template <class Key, class Value>
 class FlatHashMap {
 public:
@@ -101,8 +101,8 @@ private:
     static constexpr std::size_t NONE = ~std::size_t{0};
     static constexpr std::size_t SMALLEST = 8;
 
-    /// Spread over all the bits, since a cell's hash is its two coordinates side by side, and never `EMPTY`. The
-    /// slot comes from the highest bits, where the product has mixed them best.
+    /// Spread over all the bits, since `std::hash` of a number is the number itself, and never `EMPTY`. The slot comes
+    /// from the highest bits, where the product has mixed them best.
     template <class Lookup>
     static std::size_t HashOf(const Lookup& key) {
         return (std::uint64_t{Hash<Key>{}(key)} * 0x9E3779B97F4A7C15u) | 1u;

@@ -56,10 +56,10 @@ void Tilemap::OnCreate() {
 
 const Tilemap::Chunk* Tilemap::ChunkAt(Vec2i place) const {
     if (_lastChunk && _lastPlace == place) return _lastChunk;
-    const auto found = _chunks.find(place);
-    if (found == _chunks.end()) return nullptr;
+    const Chunk* found = _chunks.Find(place);
+    if (!found) return nullptr;
     _lastPlace = place;
-    return _lastChunk = &found->second;
+    return _lastChunk = found;
 }
 
 const TileCell& Tilemap::At(Vec2i cell) const {
@@ -103,7 +103,7 @@ void Tilemap::Put(Vec2i cell, const TileCell& wanted) {
     if (!chunk) {
         const Box area = LatticeArea(place);
         _extent = _chunks.empty() ? area : _extent.Including(area);
-        chunk = &_chunks.try_emplace(place).first->second;
+        chunk = &_chunks[place];
         _lastPlace = place;
         _lastChunk = chunk;
     }
@@ -127,13 +127,13 @@ void Tilemap::InvalidateAround(Vec2i cell) {
     const Vec2i last = (cell + 1) >> CHUNK_SHIFT;
     for (Vec2i place = first; place.y <= last.y; ++place.y) {
         for (place.x = first.x; place.x <= last.x; ++place.x) {
-            if (const auto found = _chunks.find(place); found != _chunks.end()) found->second.pixelWidth.reset();
+            if (Chunk* found = _chunks.Find(place)) found->pixelWidth.reset();
         }
     }
 }
 
 void Tilemap::ClearTiles() {
-    _chunks.clear();
+    _chunks.Clear();
     _rowsUsed = 0;
     _tileCount = 0;
     _lastChunk = nullptr;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Hash.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/tiles/RuleTile.h"
@@ -93,7 +93,8 @@ private:
 
     Ref<TileGrid> _grid;
     std::vector<Patch> _patches;
-    HashMap<Vec2i, Chunk> _chunks;
+    /// In the order in which they were first painted, which is the order in which they are drawn.
+    OrderedMap<Vec2i, Chunk> _chunks;
     /// The rows of the chunks' cells, which painting, reading and drawing go along, each finding its neighbours beside
     /// it. A row is made only for a tile, so that scattered cells cost a row each rather than a square. Kept when the
     /// tiles are cleared, so that the next map is painted into the same room.
