@@ -71,11 +71,8 @@ int EngineWorkers::DefaultCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST_WORKERS);
 }
 
-WorkerThreads& EngineWorkers::Threads(int count) {
-    if (!_threads || _threads->Count() != count) {
-        _threads.reset();
-        _threads = std::make_unique<WorkerThreads>(count);
-    }
+WorkerThreads& EngineWorkers::Threads() {
+    if (!_threads) _threads = std::make_unique<WorkerThreads>(DefaultCount());
     return *_threads;
 }
 

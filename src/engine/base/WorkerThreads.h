@@ -50,8 +50,9 @@ private:
     void* _context = nullptr;
 };
 
-/// The engine's workers, which its jobs share rather than each making threads of their own. They are made when a job
-/// first asks for them, so that a program that never has one worth them makes none.
+/// The engine's workers, which its jobs share rather than each making threads of their own: one set for as long as the
+/// engine runs, however many threads a job could use, so that no thread ends and takes what it holds along. They are
+/// made when a job first asks for them, so that a program that never has one worth them makes none.
 class EngineWorkers : public Service<EngineWorkers> {
 public:
     /// Beside the calling thread, which leaves a software rasteriser most of the cores of a large machine.
@@ -60,10 +61,8 @@ public:
     /// As many as the machine has cores beside the calling thread's, up to `MOST_WORKERS`.
     static int DefaultCount();
 
-    /// That many, made anew when another number is asked for than there are.
-    WorkerThreads& Threads(int count);
-    /// Those there are, or the default number.
-    WorkerThreads& Threads() { return _threads ? *_threads : Threads(DefaultCount()); }
+    /// The default number of them. A job that has less to share out leaves the rest of them idle.
+    WorkerThreads& Threads();
 
 private:
     std::unique_ptr<WorkerThreads> _threads;

@@ -124,7 +124,7 @@ void RenderQueue::DrawLed(DrawList& list, const DrawList& start, unsigned layerM
 }
 
 WorkerThreads& RenderQueue::Workers() const {
-    return EngineWorkers::Get().Threads(_mostThreads - 1);
+    return EngineWorkers::Get().Threads();
 }
 
 int RenderQueue::PlanPieces() {

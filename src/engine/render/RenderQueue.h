@@ -23,7 +23,7 @@ class Renderer;
 /// and an error that one throws on a worker is reported on the calling thread once all have finished, in drawing order.
 class RenderQueue : public Service<RenderQueue> {
 public:
-    /// The calling thread and the engine's workers: asking for as many as they are keeps them from being made anew.
+    /// The calling thread and the most workers that the engine has.
     static constexpr int MOST_THREADS = EngineWorkers::MOST_WORKERS + 1;
     /// So many pieces for each thread even out what a thread that is held up leaves to the others.
     static constexpr int PIECES_PER_THREAD = 4;
@@ -49,7 +49,8 @@ public:
         DrawLed(list, start, layerMask,
                 {[](void* context, DrawList& into) { (*static_cast<Lead*>(context))(into); }, &lead});
     }
-    /// One records everything on the calling thread, in one piece.
+    /// Shares a view out as for that many threads, however many workers the engine has. One records everything on the
+    /// calling thread, in one piece.
     void SetThreads(int most, std::uint32_t leastSharedWork = LEAST_SHARED_WORK);
 
 private:

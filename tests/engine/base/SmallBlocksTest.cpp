@@ -93,6 +93,31 @@ TEST(SmallBlocks, GivenBackAreTakenAgainForTheirSizeEvenFromAnotherThread) {
     SmallBlocks::Give(first, 33);
 }
 
+TEST(SmallBlocks, GivenBackOnAThreadThatEndsAreAllTakenAgainElsewhere) {
+    constexpr std::size_t SIZE = 48;
+    constexpr std::size_t BLOCKS = 1000;
+    const std::size_t leftBefore = SmallBlocks::LeftCount();
+    std::vector<void*> given;
+    std::thread([&] {
+        for (std::size_t count = 0; count < BLOCKS; ++count) given.push_back(SmallBlocks::Take(SIZE));
+        for (void* block : given) SmallBlocks::Give(block, SIZE);
+    }).join();
+    // Every block that it gave back is left, with the rest of the pieces that it cut them from.
+    const std::size_t left = SmallBlocks::LeftCount() - leftBefore;
+    EXPECT_GE(left, BLOCKS);
+
+    // The next thread that runs short of that size takes them, and cuts nothing new.
+    std::vector<void*> taken;
+    std::thread([&] {
+        for (std::size_t count = 0; count < BLOCKS; ++count) taken.push_back(SmallBlocks::Take(SIZE));
+    }).join();
+    std::ranges::sort(given);
+    std::ranges::sort(taken);
+    EXPECT_EQ(taken, given);
+    EXPECT_EQ(SmallBlocks::LeftCount(), leftBefore + left - BLOCKS);
+    for (void* block : taken) SmallBlocks::Give(block, SIZE);
+}
+
 std::uintptr_t ChunkOf(const void* block) {
     return reinterpret_cast<std::uintptr_t>(block) & ~(std::uintptr_t{Chunks::SIZE} - 1);
 }
