@@ -87,6 +87,46 @@ TEST(Path, KeepsItsFirstPointThroughAShiftInPlayAndPutsARestingWalkerBack) {
     });
 }
 
+TEST(Path, GoesOnFromWhereAShiftFindsItsWalkerWhileTheMapKeepsItsAuthorsFirstPoint) {
+    Play([](Journey& game) {
+        const Ref<PathSub> path = LoadWalker(game, "0;1%0|0;0;-1%3|0;0;-1", "Harbour;2;1@2;;0;0;0\n");
+        const auto* controller = path->GetComponent<MovementController>();
+        const std::string before = MapSerializer::MapText();
+        const auto shiftMidWalk = [&] {
+            game.StepUntil([&] { return path->Position().x > 1; });
+            const Vec2 found(path->Position());
+            Shift::ShiftToNext(0.5f, 0);
+            EXPECT_EQ(path->GetPath().front()->Position, found);
+            game.StepSeconds(0.25f);
+            EXPECT_TRUE(controller->IsMoving());
+            EXPECT_GT(path->Position().x, found.x);
+            game.StepUntil([] { return !Shift::IsShifting(); });
+            return found;
+        };
+
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        const Vec2 found = shiftMidWalk();
+        // The shift's change itself begins the walk again, from that place, which is now its first point.
+        EXPECT_NEAR(path->Position().x, found.x, 0.1f);
+        game.StepSeconds(0.25f);
+        EXPECT_GT(path->Position().x, found.x);
+        shiftMidWalk();
+        // As when a validation play saves the map before it is published.
+        ASSERT_TRUE(MapSerializer::Instance()->SerializeMap(false, false));
+        EXPECT_EQ(MapSerializer::MapText(), before);
+        SwitchTo(game, EGameState::Architect);
+        EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+        EXPECT_EQ(MapSerializer::MapText(), before);
+
+        // The editor's preview of the walk, stopped by its button.
+        path->ArchitectStartMovement();
+        shiftMidWalk();
+        path->ArchitectStopMovement();
+        EXPECT_EQ(Vec2(path->Position()), Vec2(0, 0));
+        EXPECT_EQ(MapSerializer::MapText(), before);
+    });
+}
+
 TEST(Path, PutsItsWalkerBackAsItWasAfterATestPlayOrAPreviewOfAnyLength) {
     Play([](Journey& game) {
         // Down and to the left, then up and to the right: every way of facing comes up on the way.

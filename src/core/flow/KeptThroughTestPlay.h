@@ -30,6 +30,8 @@ public:
     void Note(State state) {
         if (!_state) _state = std::move(state);
     }
+    /// What the note kept has been made again since, and is the author's once more.
+    void Forget() { _state.reset(); }
     /// Hands the note to `giveBack`, if there is one, and forgets it unless a test play goes on: what the editor puts
     /// away as a play begins, such as a walker that it stops, still has its note given back when the play ends.
     template <class Receiver>

@@ -52,11 +52,18 @@ std::shared_ptr<PathPoint> PathSub::AddPoint(Vec2 point) {
 }
 
 std::shared_ptr<PathPoint> PathSub::AddPoint(int id, Vec2 point) {
+    if (id <= 0) _authorsFirstPoint.Forget();
     const auto place = _pathPoints.begin() + std::clamp<std::ptrdiff_t>(id, 0, std::ssize(_pathPoints));
     return *_pathPoints.insert(place, std::make_shared<PathPoint>(point));
 }
 
+void PathSub::MovePoint(int id, Vec2 pos) {
+    _pathPoints.at(id)->Position = pos;
+    if (id == 0) _authorsFirstPoint.Forget();
+}
+
 void PathSub::RemovePoint(int id) {
+    if (id == 0) _authorsFirstPoint.Forget();
     if (id >= 0 && id < std::ssize(_pathPoints)) _pathPoints.erase(_pathPoints.begin() + id);
 }
 
@@ -74,6 +81,10 @@ void PathSub::ArchitectStopMovement() {
 void PathSub::ResetPosition() {
     if (_pathPoints.empty()) return;
     Rewind();
+    _authorsFirstPoint.GiveBack([this](Vec2 point) {
+        _pathPoints.front()->Position = point;
+        OnArchitectMove.Raise(point);
+    });
     _movementController->TeleportTo(_pathPoints.front()->Position);
     _movementController->Pause(true);
     _movementController->Stop();
@@ -94,6 +105,7 @@ void PathSub::Deserialize(std::string_view data, ESerializationType) {
     const TextParts pieces = SplitClasses(data);
     const TextParts head = SplitVariables(pieces[0]);
     SerializationHelper::Deserialize(Looping, head[0]);
+    _authorsFirstPoint.Forget();
     const int version = head.size() > 1 ? SerializationHelper::Deserialize<int>(head[1]) : 0;
     _pathPoints.clear();
     for (const std::string_view piece : std::span(pieces).subspan(1)) {
@@ -112,6 +124,12 @@ void PathSub::OnMoveStart() {
 }
 
 void PathSub::OnMoveEnd() {
+    // Where the author drops the character is where the path begins, preview or not.
+    _authorsFirstPoint.Forget();
+    FollowCharacter();
+}
+
+void PathSub::FollowCharacter() {
     if (_pathPoints.size() < 2) return;
     const bool walksOn = IsOnItsWay();
     Rewind();
@@ -122,9 +140,12 @@ void PathSub::OnMoveEnd() {
 }
 
 void PathSub::OnPreShift(EShiftMode previousMode, EShiftMode) {
-    // Where a character has walked to, or is parked in a shift that hides it, says nothing about its path.
+    // Where a character is parked in a shift that hides it says nothing about its path.
     const auto* visibility = GetComponent<EnabledByShiftSub>();
-    if (!IsOnItsWay() && (!visibility || visibility->ModeEnabled()[previousMode])) OnMoveEnd();
+    if (visibility && !visibility->ModeEnabled()[previousMode]) return;
+    // A walker goes on from where the shift finds it, and that place is none of the author's.
+    if (IsOnItsWay() && !_pathPoints.empty()) _authorsFirstPoint.Note(_pathPoints.front()->Position);
+    FollowCharacter();
 }
 
 void PathSub::OnCreate() {

@@ -27,7 +27,7 @@ public:
     const Points& GetPath() const { return _pathPoints; }
     std::shared_ptr<PathPoint> AddPoint(Vec2 point);
     std::shared_ptr<PathPoint> AddPoint(int id, Vec2 point);
-    void MovePoint(int id, Vec2 pos) { _pathPoints.at(id)->Position = pos; }
+    void MovePoint(int id, Vec2 pos);
     void RemovePoint(int id);
 
     /// Walks the path from its first point.
@@ -69,6 +69,8 @@ private:
     void OnChangePlaymode(EGameState prevState, EGameState newState);
     void OnMapSaveStarted();
     void ResetPath();
+    /// The first point moves to where the character stands, and a walk on its way goes on toward the second.
+    void FollowCharacter();
     bool IsOnItsWay() const;
     void SetOff();
     void Rewind();
@@ -91,6 +93,9 @@ private:
     /// Taken when a test play or the editor's preview sets it walking, so that nothing the walk turned stays in the
     /// map.
     NotedForTestPlay<Pose> _poseBeforeWalk;
+    /// Taken when a shift moves the first point of a walk that is on its way: the walk goes on from where the shift
+    /// found it, and the map gets the author's point back with the rest.
+    NotedForTestPlay<Vec2> _authorsFirstPoint;
 };
 
 }  // namespace velmora
