@@ -6,6 +6,7 @@
 #include "editor/panels/character/CharacterEditorInfo.h"
 #include "editor/panels/colour/AttachmentColourLayerOption.h"
 #include "editor/panels/colour/ColourOption.h"
+#include "editor/panels/colour/ColourOptionContent.h"
 #include "editor/tools/history/ActionTracker.h"
 #include "engine/animation/FigureGraphic.h"
 #include "engine/gui/events/GuiSelection.h"
@@ -127,6 +128,7 @@ TEST(CharacterEditor, KeepsAnAppliedOutfitThroughSavingAndACancelledOneChangesNo
 
         editor.Click("Clothing");
         editor.Click("Top_StripedJersey");
+        editor.Click(UIWindow::Top()->GetComponentsBelow<AttachmentColourLayerOption>().at(0)->Object());
         PickColour(editor, "red");
         editor.Click(UIWindow::Top()->GetComponentsBelow<AttachmentColourLayerOption>().at(1)->Object());
         PickColour(editor, "yellow");
@@ -164,6 +166,35 @@ TEST(CharacterEditor, KeepsAnAppliedOutfitThroughSavingAndACancelledOneChangesNo
         editor.Answer("SETTINGS/DISCARD");
         EXPECT_FALSE(UIWindow::IsAnyOpen());
         EXPECT_EQ(LookOf(character), applied);
+    });
+}
+
+// A palette belongs to the layer whose row was pressed, and takes room from the parts only while it is wanted.
+TEST(CharacterEditor, ShowsAPaletteOnlyOnceALayerIsPressedAndUntilThePartChanges) {
+    Edit([](Editor& editor) {
+        const Ref<Entity> character = Place(editor.game, "detective");
+        const auto palettes = [] { return UIWindow::Top()->GetComponentsBelow<ColourOptionContent>().size(); };
+        const auto row = [](std::size_t index) -> SceneObject& {
+            return UIWindow::Top()->GetComponentsBelow<AttachmentColourLayerOption>().at(index)->Object();
+        };
+        OpenFittingRoom(editor, character);
+        EXPECT_EQ(palettes(), 0);
+        editor.Click("Clothing");
+        EXPECT_EQ(palettes(), 0);
+        editor.Click(row(1));
+        EXPECT_EQ(palettes(), 1);
+        editor.Click("Top_StripedJersey");
+        EXPECT_EQ(palettes(), 0);
+
+        const WorkingOutfit& outfit = UIWindow::Top()->GetComponent<CharacterEditorInfo>()->Outfit();
+        const WorkingOutfit::Slot top = Part("Top_StripedJersey")->Slot;
+        const Colour primary = outfit.GetColoursForSlot(top).ValueOr(Primary);
+        editor.Click(row(1));
+        PickColour(editor, "red");
+        EXPECT_EQ(outfit.GetColoursForSlot(top).ValueOr(Primary), primary);
+        EXPECT_EQ(outfit.GetColoursForSlot(top).ValueOr(Secondary), Named("red"));
+        editor.Click("Main Tabs/Head");
+        EXPECT_EQ(palettes(), 0);
     });
 }
 

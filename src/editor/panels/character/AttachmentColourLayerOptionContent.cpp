@@ -4,7 +4,6 @@
 #include "editor/panels/character/MeetCount.h"
 #include "editor/panels/colour/AttachmentColourLayerOption.h"
 #include "editor/panels/colour/ColourOptionContent.h"
-#include "input/InputManager.h"
 
 namespace velmora {
 
@@ -19,8 +18,7 @@ void AttachmentColourLayerOptionContent::Describe(Fields<AttachmentColourLayerOp
 
 void AttachmentColourLayerOptionContent::UpdateColourList(const AttachmentReference& attachment,
                                                           const AssetRef<SkinTabDescription>& skinTab) {
-    // Each tab has a palette of its own.
-    if (std::exchange(_skinTab, skinTab) != skinTab) CloseColourPicker();
+    _skinTab = skinTab;
     _skinSlot = attachment.Slot;
     FillOptions(_characterEditorInfo->Outfit().GetColoursForSlot(_skinSlot));
 }
@@ -31,10 +29,12 @@ void AttachmentColourLayerOptionContent::EmptyColourList() {
 }
 
 void AttachmentColourLayerOptionContent::FillOptions(const ColoursByGroupType& colours) {
+    // A picker belongs to the layer whose row was pressed, and the rows are about to show other layers. Until a row
+    // is pressed again, the parts have the room to themselves.
+    CloseColourPicker();
     MeetCount(_options, colours.size(), *_optionPrefab, _colourOptionContentParent, [this](auto& row) {
         row.OnColourPickerRequest.Subscribe(this, &AttachmentColourLayerOptionContent::InstantiateColourPicker);
     });
-    if (_options.empty()) return CloseColourPicker();
 
     auto row = _options.begin();
     for (int id = static_cast<int>(EColourGroupType::Primary); id < static_cast<int>(EColourGroupType::Max); ++id) {
@@ -43,8 +43,6 @@ void AttachmentColourLayerOptionContent::FillOptions(const ColoursByGroupType& c
         (*row)->LinkColour(*colour);
         (*row++)->SetLayer(id);
     }
-    // A new picker takes the gamepad's selection, so with a gamepad it waits to be asked for.
-    if (_picker || !InputManager::IsUsing(EControlScheme::Gamepad)) _options.front()->OpenColourPicker();
 }
 
 void AttachmentColourLayerOptionContent::InstantiateColourPicker(int colourLayerId, AttachmentColourLayerOption* row) {
