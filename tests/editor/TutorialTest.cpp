@@ -265,6 +265,39 @@ TEST(Tutorial, IsOfferedAtTheFirstEntryAndCanBeCompletedWithRealInput) {
     });
 }
 
+// What the player chooses in the catalogue while the window is closed does not stay when the step is shown again.
+TEST(Tutorial, ResumesAStepWithTheCatalogueThatItBeganWith) {
+    Edit([](Editor& editor) {
+        AssetPicker& catalogue = *TutorialActions::Catalogue();
+        editor.Click("Start Tutorial");
+        Begin(editor, "PLACING");
+        Try(editor, "FILTER");
+        editor.Click("Tag Row/Plants");
+        Expect(editor, "PLACE");
+        const std::string plants = catalogue.ActiveFilter();
+        for (const bool viaTestPlay : {false, true}) {
+            SCOPED_TRACE(viaTestPlay);
+            if (viaTestPlay) {
+                editor.Click("Test Play");
+                editor.Click("Back To Editor");
+            } else {
+                editor.Click("Close Tutorial");
+                editor.Click("Tag Row/People");
+                EXPECT_NE(catalogue.ActiveFilter(), plants);
+                editor.Click("Start Tutorial");
+            }
+            Expect(editor, "PLACE");
+            EXPECT_EQ(catalogue.ActiveFilter(), plants);
+            editor.game.Screenshot(fmt::format("tutorial-resumed-{}", viaTestPlay ? "after-play" : "reopened"));
+            editor.Click("Tag Row/People");
+        }
+        Try(editor, "PLACE");
+        PlaceAt(editor, "DETECTIVE", Spot(0.2f));
+        PlaceAt(editor, "DETECTIVE", Spot(0.32f));
+        Expect(editor, "SELECT");
+    });
+}
+
 TEST(Tutorial, SkipsGoesBackAndReopensWithoutLosingItsPlace) {
     Edit([](Editor& editor) {
         editor.Click("Fold Tools");

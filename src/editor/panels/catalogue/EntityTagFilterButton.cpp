@@ -31,6 +31,10 @@ void EntityTagFilterButton::ReleaseTag() const {
     if (!_isEraButton && !_filter.empty()) RequireComponent<DeselectableSelectButton>()->DoDeselect();
 }
 
+void EntityTagFilterButton::Press() const {
+    RequireComponent<SelectButton>()->Select();
+}
+
 void EntityTagFilterButton::OnCreate() {
     RequireComponent<SelectButton>()->SelectionChange.Subscribe(this, &EntityTagFilterButton::ApplyFilter);
     RequireComponent<DeselectableSelectButton>()->OnDeselect.Subscribe(this, &EntityTagFilterButton::RemoveFilter);

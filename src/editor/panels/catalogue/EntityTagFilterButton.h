@@ -20,6 +20,10 @@ public:
 
     /// Lets go of the button if it is a selected one for tags. An era stays.
     void ReleaseTag() const;
+    /// Whether it is a selected one for tags.
+    bool HoldsTag() const { return !_isEraButton && !_filter.empty(); }
+    /// As the player does.
+    void Press() const;
 
     /// By their `HumanName`.
     std::vector<std::string> Tags;

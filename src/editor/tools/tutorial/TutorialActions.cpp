@@ -43,6 +43,23 @@ void TutorialActions::SetUp(const TutorialWindowData& step) {
     LoadMap(step);
 }
 
+TutorialActions::TagButtons TutorialActions::PressedTags() {
+    TagButtons pressed;
+    for (EntityTagFilterButton* button : Scene::FindComponents<EntityTagFilterButton>()) {
+        if (button->HoldsTag()) pressed.emplace_back(button);
+    }
+    return pressed;
+}
+
+void TutorialActions::PressOnly(const TagButtons& tags) {
+    for (EntityTagFilterButton* button : Scene::FindComponents<EntityTagFilterButton>()) {
+        if (std::ranges::find(tags, button, &Ref<EntityTagFilterButton>::Get) == tags.end()) button->ReleaseTag();
+    }
+    for (const Ref<EntityTagFilterButton>& button : tags) {
+        if (button && !button->HoldsTag()) button->Press();
+    }
+}
+
 void TutorialActions::ReleaseEditor() {
     EnableCameraMovement();
     EnableClipBoard();

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
 
 namespace velmora {
 
 class AssetPicker;
+class EntityTagFilterButton;
 class TutorialWindowData;
 
 /// What the tutorial does to the editor.
 class TutorialActions {
 public:
+    using TagButtons = std::vector<Ref<EntityTagFilterButton>>;
+
     static constexpr std::string_view EmptyName = "_";
     static constexpr std::string_view SameMapName = "=";
 
@@ -18,6 +24,10 @@ public:
 
     /// Gives the editor the step's map and catalogue filter.
     static void SetUp(const TutorialWindowData& step);
+    /// The catalogue's tag buttons that are pressed.
+    static TagButtons PressedTags();
+    /// Presses those that are not, and lets go of the others.
+    static void PressOnly(const TagButtons& tags);
     /// Takes back whatever the steps have done, but for their maps.
     static void ReleaseEditor();
 

@@ -150,8 +150,14 @@ void TutorialHandler::WindowOpenedCallback(UIWindow* window) {
     }
     UpdateSection();
     if (!IsAtStep()) return TutorialComplete();
-    _shownStep = TutorialData[_currentSection][_currentIndex];
-    _tutorialWindow->SetLinkedData(_shownStep);
+    const AssetRef<TutorialWindowData> step = TutorialData[_currentSection][_currentIndex];
+    // A step that is shown again after its window was closed is set up as it was when it began, whatever the player
+    // has chosen in the catalogue meanwhile.
+    const bool isResumed = std::exchange(_shownStep, step) == step;
+    _tutorialWindow->SetLinkedData(step);
+    if (_instance != this) return;
+    if (isResumed) return TutorialActions::PressOnly(_tagsOfShownStep);
+    _tagsOfShownStep = TutorialActions::PressedTags();
 }
 
 void TutorialHandler::UnSubscribeFromEvents() {

@@ -2,6 +2,7 @@
 
 #include "core/assets/Dictionaries.h"
 #include "core/flow/GameState.h"
+#include "editor/tools/tutorial/TutorialActions.h"
 #include "editor/tools/tutorial/TutorialEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -82,6 +83,8 @@ private:
     int _currentSection = 0;
     /// From when it is shown until it ends.
     AssetRef<TutorialWindowData> _shownStep;
+    /// The catalogue's tags as the shown step's set-up left them, for a window that shows that step again.
+    TutorialActions::TagButtons _tagsOfShownStep;
     /// From when it is begun until it ends.
     std::unique_ptr<TutorialStep> _runningStep;
     RoutineHandle _replacement;
