@@ -18,8 +18,9 @@ namespace velmora::server {
 namespace {
 
 constexpr std::size_t MAX_PATH_LENGTH = 200;
-/// Each hash takes 64 MiB, so this also bounds their memory. A core is left for the other calls.
-constexpr unsigned MOST_PASSWORDS_HASHED_AT_ONCE = 8;
+/// A hash reads and writes 64 MiB over and over, so a few at once already take all that memory can give. More are no
+/// faster, and stall the whole server while they start; fewer leave a core for the other calls.
+constexpr unsigned MOST_PASSWORDS_HASHED_AT_ONCE = 4;
 
 std::string TranslationData(const HttpRequest& request) {
     for (const auto& [name, value] : ParseQuery(request.body)) {
