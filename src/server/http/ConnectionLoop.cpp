@@ -27,6 +27,8 @@ constexpr std::size_t CALL_SHARE = 1 << 20;
 constexpr std::size_t FILES_KEPT_FREE = 64;
 constexpr std::size_t READ_BYTES = 64 << 10;
 constexpr int READS_AT_ONCE = 16;
+/// How long the requests that are behind take their turns before the other connections are served again.
+constexpr std::chrono::milliseconds TURNS_TAKE{2};
 constexpr int EVENTS_AT_ONCE = 64;
 constexpr const char* CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 /// How long the rest of a request that was refused, or came too late, is waited for.
@@ -238,16 +240,22 @@ void ConnectionLoop::Admit(int socket, Connection& connection) {
 void ConnectionLoop::CatchUp() {
     std::vector<int> behind;
     behind.swap(_behind);
-    for (const int socket : behind) {
-        const auto found = _connections.find(socket);
+    std::size_t next = 0;
+    // However many are behind, the other connections are served between turns that take a little while in all. A
+    // turn may take longer than that by itself, where a decoder fills its whole window at once.
+    for (const Clock::time_point began = Clock::now(); next < behind.size() && Clock::now() - began < TURNS_TAKE;
+         ++next) {
+        const auto found = _connections.find(behind[next]);
         if (found == _connections.end() || found->second.phase != EPhase::Reading) continue;
         Connection& connection = found->second;
         const auto [room, refusal] = RoomFor(connection);
         connection.reader.Allow(room, refusal);
         connection.reader.Continue();
         Count(connection, connection.reader.HeldBytes());
-        GoOn(socket, connection);
+        GoOn(behind[next], connection);
     }
+    // Those that had no turn come first the next time.
+    _behind.insert(_behind.begin(), behind.begin() + static_cast<std::ptrdiff_t>(next), behind.end());
 }
 
 void ConnectionLoop::TakeVerdicts() {

@@ -82,7 +82,8 @@ void RequestReader::Admit() {
     _state = EState::Body;
     // A body whose length is known as it comes is given its room at once, so that it is refused before it is sent.
     if (!_chunked && !_decoder && !Grow(std::min(_bodyLength, KeptLimit()))) return Settle();
-    Continue();
+    // A packed one waits for its turn.
+    if (!_decoder) Continue();
 }
 
 void RequestReader::Continue() {

@@ -31,7 +31,7 @@ public:
     /// what has not been read yet is kept. What comes after the request is dropped. A body comes with its length in
     /// advance, or in chunks, and may be packed.
     void Take(std::string_view bytes);
-    /// Lets the body in, once the head has been read.
+    /// Lets the body in, once the head has been read, and reads what has come of it, unless it is packed.
     void Admit();
     /// Reads, or unpacks, another turn of what has been kept.
     void Continue();
