@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
 
     /// The longest that any one request to these services may take, but for the upload of a file.
     static std::chrono::seconds LongestWait();
+    /// The longest that a login may take. A start-up logs in twice before it goes on offline.
+    static std::chrono::seconds LoginWait() { return std::min(LongestWait(), std::chrono::seconds(4)); }
 
 private:
     static std::string Read(const char* variable);

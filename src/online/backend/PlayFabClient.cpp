@@ -145,7 +145,8 @@ PlayFabError ReadError(const HttpResponse& response, const Reply& reply, std::st
 }
 
 /// Leaves out the empty texts, which the interface takes as absent.
-HttpRequest MakeRequest(const std::string& endpoint, ECredential credential, const Json& fields) {
+HttpRequest MakeRequest(const std::string& endpoint, ECredential credential, const Json& fields,
+                        std::chrono::seconds wait) {
     Json body = Json::object();
     for (const auto& field : fields.items()) {
         if (field.value() != "") body[field.key()] = field.value();
@@ -156,7 +157,7 @@ HttpRequest MakeRequest(const std::string& endpoint, ECredential credential, con
     request.url = OnlineSettings::BackendUrl() + endpoint;
     request.body = ToJsonText(body);
     request.headers = {{"Content-Type", "application/json"}};
-    request.totalTimeout = OnlineSettings::LongestWait();
+    request.totalTimeout = wait;
     if (credential == ECredential::SessionTicket) {
         request.headers.emplace_back("X-Authorization", credentials.sessionTicket);
     }
@@ -165,10 +166,11 @@ HttpRequest MakeRequest(const std::string& endpoint, ECredential credential, con
 }
 
 template <class Read, class Answer = std::invoke_result_t<Read, const Reply&>>
-Call<Answer> Post(std::string endpoint, ECredential credential, Json fields, Read read) {
+Call<Answer> Post(std::string endpoint, ECredential credential, Json fields, Read read,
+                  std::chrono::seconds wait = OnlineSettings::LongestWait()) {
     HttpResponse response;
     if (OnlineSettings::HasBackend()) {
-        response = co_await Http::Fetch(MakeRequest(endpoint, credential, fields));
+        response = co_await Http::Fetch(MakeRequest(endpoint, credential, fields, wait));
     } else {
         co_await NextFrame();
     }
@@ -182,6 +184,12 @@ template <class Read = decltype(&ReadNothing)>
 auto PostAnonymously(const std::string& call, Json fields, Read read = ReadNothing) {
     fields["TitleId"] = OnlineSettings::TitleId();
     return Post("/Client/" + call, ECredential::None, std::move(fields), read);
+}
+
+/// The player waits for a login with nothing else to do, and a backend that is there answers one at once.
+Call<LoginResult> PostLogin(const std::string& call, Json fields) {
+    fields["TitleId"] = OnlineSettings::TitleId();
+    return Post("/Client/" + call, ECredential::None, std::move(fields), AcceptLogin, OnlineSettings::LoginWait());
 }
 
 template <class Read = decltype(&ReadNothing)>
@@ -206,16 +214,15 @@ Json WriteTaggedFriend(const PlayerAddFriendRequest& request) {
 }  // namespace
 
 Call<LoginResult> PlayFabClient::LoginWithCustomID(const std::string& customId, bool createAccount) {
-    return PostAnonymously("LoginWithCustomID", {{"CustomId", customId}, {"CreateAccount", createAccount}},
-                           AcceptLogin);
+    return PostLogin("LoginWithCustomID", {{"CustomId", customId}, {"CreateAccount", createAccount}});
 }
 
 Call<LoginResult> PlayFabClient::LoginWithEmailAddress(const std::string& email, const std::string& password) {
-    return PostAnonymously("LoginWithEmailAddress", {{"Email", email}, {"Password", password}}, AcceptLogin);
+    return PostLogin("LoginWithEmailAddress", {{"Email", email}, {"Password", password}});
 }
 
 Call<LoginResult> PlayFabClient::LoginWithPlayFab(const std::string& username, const std::string& password) {
-    return PostAnonymously("LoginWithPlayFab", {{"Username", username}, {"Password", password}}, AcceptLogin);
+    return PostLogin("LoginWithPlayFab", {{"Username", username}, {"Password", password}});
 }
 
 void PlayFabClient::ForgetAllCredentials() {

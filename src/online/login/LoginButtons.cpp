@@ -14,14 +14,19 @@
 namespace velmora {
 namespace {
 
+/// The control whose answer the progress bar waits for, while it does.
+const Login* waitingControl = nullptr;
+
 // No methods, since the window may be closed before the answer comes.
 void CloseProgressBar() {
+    waitingControl = nullptr;
     PlayFabAuthentication::OnLoggedIn.Unsubscribe(&CloseProgressBar);
     PlayFabAuthentication::OnLogInFailed.Unsubscribe(&CloseProgressBar);
     ProgressBarPopUp::UpdateProgress(1);
 }
 
-void ShowProgressBarUntilAnswered() {
+void ShowProgressBarUntilAnswered(const Login& control) {
+    waitingControl = &control;
     ProgressBarPopUp::UpdateProgress(0);
     RoutineAssistant::AssistRoutine(ProgressBarPopUp::Create());
     PlayFabAuthentication::OnLoggedIn.Subscribe(&CloseProgressBar);
@@ -34,8 +39,13 @@ void Login::Describe(Fields<Login>& fields) {
     fields.Add("_usernameField", &Login::_usernameField).Add("_passwordField", &Login::_passwordField);
 }
 
+void Login::OnDestroy() {
+    // The bar goes with the window that the player left, whose answer is no longer awaited there. It covers the screen.
+    if (waitingControl == this) CloseProgressBar();
+}
+
 void Login::DoLogin() {
-    ShowProgressBarUntilAnswered();
+    ShowProgressBarUntilAnswered(*this);
     PlayFabAuthentication::Login(_usernameField->Value(), _passwordField->Value());
 }
 
@@ -57,7 +67,7 @@ void Register::DoLogin() {
                        .buttons = {{_profanityPopUpAccept}}});
         return;
     }
-    ShowProgressBarUntilAnswered();
+    ShowProgressBarUntilAnswered(*this);
     RoutineAssistant::AssistRoutine(
         PlayFabAuthentication::LinkEmail(_emailField->Value(), username, _passwordField->Value()));
 }

@@ -19,6 +19,7 @@ public:
     void OnPressed() override { DoLogin(); }
 
 protected:
+    void OnDestroy() override;
     virtual void DoLogin();
 
     Ref<TextField> _usernameField;
