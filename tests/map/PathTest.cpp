@@ -168,6 +168,13 @@ TEST(Path, PutsItsWalkerBackAsItWasAfterATestPlayOrAPreviewOfAnyLength) {
             EXPECT_FALSE(controller->IsMoving());
             EXPECT_EQ(MapSerializer::MapText(), before);
         }
+        // A test play that begins during the preview keeps the map that its author made, and gives it back.
+        path->ArchitectStartMovement();
+        game.StepSeconds(2.5f);
+        SwitchTo(game, EGameState::ArchitectPlaymode);
+        EXPECT_EQ(MapSerializer::MapText(), before);
+        SwitchTo(game, EGameState::Architect);
+        EXPECT_EQ(MapSerializer::MapText(), before);
     });
 }
 
