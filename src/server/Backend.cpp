@@ -25,7 +25,10 @@ Backend::Backend(const Settings& settings)
                 .sessions = Sessions(settings.sessionLifetime),
                 .attempts = LoginAttempts(settings.lockTime)},
       _database(DatabaseFileIn(settings.dataFolder)),
-      _translations(_database, settings.translation) {}
+      _filePieces(DatabaseFileIn(settings.dataFolder)),
+      _translations(_database, settings.translation) {
+    SplitWholeFiles(_database);
+}
 
 Reply Backend::AnswerCall(const ApiRequest& request) {
     try {
@@ -50,10 +53,13 @@ std::optional<Reply> Backend::RefuseUpload(const std::string& id, const std::str
 }
 
 Reply Backend::Download(const std::string& id) {
-    const Transaction transaction(_database);
-    auto file = LoadUpload(_database, id);
+    std::optional<StoredFile> file;
+    {
+        const Transaction transaction(_database);
+        file = FindUpload(_database, id);
+    }
     if (!file) return {404, "There is no such file."};
-    return {.body = std::move(file->bytes), .mediaType = file->mediaType};
+    return {.mediaType = file->mediaType, .pieces = _filePieces.Body(id, file->size)};
 }
 
 Reply Backend::FetchTranslation(std::string_view data) {

@@ -7,6 +7,7 @@
 #include "server/Settings.h"
 #include "server/Translations.h"
 #include "server/api/Api.h"
+#include "server/catalogue/Files.h"
 #include "server/http/Request.h"
 #include "server/storage/Database.h"
 
@@ -30,6 +31,7 @@ public:
 private:
     Services _services;
     Database _database;
+    FilePieces _filePieces;
     Translations _translations;
 };
 

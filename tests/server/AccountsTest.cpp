@@ -227,7 +227,8 @@ TEST_F(ShortSessions, ThoseOfAnOlderServerLiveAWholeLifetimeFromItsUpgrade) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((_folder.Path() / "velmora.db").c_str(), &database), SQLITE_OK);
     const char* downgrade =
-        "DROP INDEX sessions_by_age; ALTER TABLE sessions DROP COLUMN opened_ms; PRAGMA user_version = 1";
+        "DROP TABLE file_pieces; ALTER TABLE files DROP COLUMN size; DROP INDEX sessions_by_age; "
+        "ALTER TABLE sessions DROP COLUMN opened_ms; PRAGMA user_version = 1";
     EXPECT_EQ(sqlite3_exec(database, downgrade, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
     std::this_thread::sleep_for(2100ms);

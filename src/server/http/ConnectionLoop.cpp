@@ -6,8 +6,11 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <linux/sockios.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -280,13 +283,21 @@ void ConnectionLoop::TakeVerdicts() {
 }
 
 void ConnectionLoop::Write(int socket, Connection& connection) {
-    while (connection.sent < connection.reply.size()) {
+    while (connection.sent < connection.reply.size() || NextPiece(socket, connection)) {
         const ssize_t count = send(socket, connection.reply.data() + connection.sent,
                                    connection.reply.size() - connection.sent, MSG_NOSIGNAL);
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return NoteTaken(socket, connection);
+        }
         if (count < 0) return Close(socket);
         connection.sent += static_cast<std::size_t>(count);
+        connection.sentInAll += static_cast<std::size_t>(count);
     }
+    if (!_connections.contains(socket)) return;
+    NoteTaken(socket, connection);
+    connection.reply = {};
+    connection.pieces = nullptr;
+    Hold(connection, 0);
     shutdown(socket, SHUT_WR);
     connection.phase = EPhase::Closing;
     connection.since = Clock::now();
@@ -302,12 +313,37 @@ void ConnectionLoop::Drain(int socket) {
     }
 }
 
-void ConnectionLoop::StartReply(int socket, Connection& connection, std::string bytes) {
+void ConnectionLoop::StartReply(int socket, Connection& connection, std::string bytes,
+                                std::shared_ptr<ReplyPieces> pieces) {
     connection.phase = EPhase::Writing;
     connection.reply = std::move(bytes);
+    connection.pieces = std::move(pieces);
     connection.since = Clock::now();
+    connection.replied = connection.since;
     Watch(socket, EPOLLOUT);
     Write(socket, connection);
+}
+
+bool ConnectionLoop::NextPiece(int socket, Connection& connection) {
+    if (!connection.pieces || connection.nextPiece == connection.pieces->Count()) return false;
+    try {
+        connection.reply = connection.pieces->Piece(connection.nextPiece++);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora-server: a reply was cut short: {}\n", error.what());
+        Close(socket);
+        return false;
+    }
+    connection.sent = 0;
+    // A piece is as small as a call's body, and so always has room.
+    Hold(connection, connection.reply.size());
+    return true;
+}
+
+void ConnectionLoop::NoteTaken(int socket, Connection& connection) {
+    int unsent = 0;
+    if (ioctl(socket, SIOCOUTQ, &unsent) != 0) return;
+    connection.unsent = std::min(connection.sentInAll, static_cast<std::size_t>(unsent));
+    connection.taken = connection.sentInAll - connection.unsent;
 }
 
 bool ConnectionLoop::Hold(Connection& connection, std::size_t bytes) {
@@ -329,9 +365,15 @@ std::pair<std::size_t, int> ConnectionLoop::RoomFor(const Connection& connection
     return {std::max(CALL_SHARE, MOST_HELD_BYTES - std::min(others, MOST_HELD_BYTES)), 503};
 }
 
-void ConnectionLoop::Close(int socket) {
-    if (const auto found = _connections.find(socket); found != _connections.end()) Hold(found->second, 0);
-    _connections.erase(socket);
+void ConnectionLoop::Close(int socket, bool reset) {
+    if (const auto found = _connections.find(socket); found != _connections.end()) {
+        Hold(found->second, 0);
+        _connections.erase(found);
+    }
+    if (reset) {
+        const linger abort{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
     close(socket);
     if (!_accepting && !_stopping) {
         _accepting = true;
@@ -353,8 +395,11 @@ void ConnectionLoop::TakeAnswers() {
         Connection& connection = found->second;
         // The body has gone with its request.
         Hold(connection, 0);
-        if (!Hold(connection, answer.bytes.size())) answer.bytes = ReplyBytes({.status = 503, .mediaType = ""});
-        StartReply(answer.socket, connection, std::move(answer.bytes));
+        if (!Hold(connection, answer.bytes.size())) {
+            answer.bytes = ReplyBytes({.status = 503, .mediaType = ""});
+            answer.pieces = nullptr;
+        }
+        StartReply(answer.socket, connection, std::move(answer.bytes), std::move(answer.pieces));
     }
 }
 
@@ -362,10 +407,15 @@ int ConnectionLoop::DropLateOnes() {
     const Clock::time_point now = Clock::now();
     std::optional<Clock::time_point> next;
     std::vector<int> late;
-    for (const auto& [socket, connection] : _connections) {
+    for (auto& [socket, connection] : _connections) {
         // The server's own time is not the client's.
         if (connection.phase == EPhase::Answering || connection.phase == EPhase::Checking) continue;
-        const Clock::time_point deadline = DeadlineOf(connection);
+        Clock::time_point deadline = DeadlineOf(connection);
+        if (deadline <= now && connection.phase != EPhase::Reading) {
+            // The client may have taken more since it was last asked.
+            NoteTaken(socket, connection);
+            deadline = DeadlineOf(connection);
+        }
         if (deadline <= now) {
             late.push_back(socket);
         } else {
@@ -375,7 +425,7 @@ int ConnectionLoop::DropLateOnes() {
     for (const int socket : late) {
         Connection& connection = _connections.at(socket);
         if (connection.phase != EPhase::Reading) {
-            Close(socket);
+            Close(socket, connection.phase == EPhase::Writing || connection.unsent > 0);
             continue;
         }
         // Only as far as the socket takes it at once.
@@ -393,12 +443,13 @@ int ConnectionLoop::DropLateOnes() {
 }
 
 ConnectionLoop::Clock::time_point ConnectionLoop::DeadlineOf(const Connection& connection) const {
-    if (connection.phase == EPhase::Closing) return connection.since + LINGER;
-    const std::size_t bytes =
-        connection.phase == EPhase::Reading ? connection.reader.BodyBytesReceived() : connection.sent;
+    const bool reading = connection.phase == EPhase::Reading;
+    const std::size_t bytes = reading ? connection.reader.BodyBytesReceived() : connection.taken;
     const auto allowance = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
         static_cast<double>(bytes) / static_cast<double>(_deadlines.slowestBytesPerSecond)));
-    return connection.since + _deadlines.head + allowance;
+    const Clock::time_point deadline = (reading ? connection.since : connection.replied) + _deadlines.head + allowance;
+    if (connection.phase != EPhase::Closing) return deadline;
+    return connection.unsent == 0 ? connection.since + LINGER : std::max(connection.since + LINGER, deadline);
 }
 
 void ConnectionLoop::Watch(int socket, unsigned events) {
@@ -435,15 +486,17 @@ void ConnectionLoop::Work(Lane& lane) {
             write(_wakeUp, &one, sizeof one);
             continue;
         }
-        std::string bytes;
+        Answer answer{.socket = job.socket};
         try {
-            bytes = ReplyBytes(_handler(job.request));
+            const Reply reply = _handler(job.request);
+            answer.bytes = ReplyBytes(reply);
+            answer.pieces = reply.pieces;
         } catch (const std::exception&) {
-            bytes = ReplyBytes({.status = 500});
+            answer.bytes = ReplyBytes({.status = 500});
         }
         {
             const std::scoped_lock lock(_mutex);
-            _answers.push_back({.socket = job.socket, .bytes = std::move(bytes)});
+            _answers.push_back(std::move(answer));
         }
         const std::uint64_t one = 1;
         write(_wakeUp, &one, sizeof one);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ namespace velmora::server {
 struct Deadlines {
     /// For the head of a request, and for the start of taking a reply.
     std::chrono::seconds head{10};
-    /// A body, or a reply, gets one second more for each so many bytes.
+    /// A body, or a reply, gets one second more for each so many bytes. Of a reply, only what the client has taken
+    /// counts, and not what waits for it in the server's buffers.
     std::size_t slowestBytesPerSecond = 16 << 10;
 };
 
@@ -33,10 +35,10 @@ struct SlowLane {
     unsigned workers = 1;
 };
 
-/// Serves the connections of one listening socket: one thread reads whole requests and writes whole replies for all of
+/// Serves the connections of one listening socket: one thread reads whole requests and writes replies for all of
 /// them, and a few workers answer the requests that are complete, those of a slow lane apart. So a client that is
 /// slow, or stops, holds nothing but its own connection, and that only until its deadline. One request is answered on
-/// each connection.
+/// each connection. A reply that comes in pieces is read a piece at a time, as the client takes it.
 ///
 /// What the requests and replies of all connections hold is counted against one budget as it grows. A request may
 /// hold a call's share whatever the others hold; one that may hold more has its head checked first, and until the
@@ -60,7 +62,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     /// Checking waits for the check of a head. Closing reads and drops what the client still sends after its reply,
-    /// since closing a socket that has bytes unread would reset the connection, and the reply with it.
+    /// since closing a socket that has bytes unread would reset the connection, and the reply with it. It lasts while
+    /// the kernel still sends the reply, as long as the client takes it in time.
     enum class EPhase { Reading, Checking, Answering, Writing, Closing };
 
     struct Connection {
@@ -68,8 +71,18 @@ private:
         Clock::time_point since;
         EPhase phase = EPhase::Reading;
         RequestReader reader;
+        /// What is being sent: a reply whole, or the head or one piece of one that comes in pieces.
         std::string reply;
         std::size_t sent = 0;
+        /// What follows `reply`, from the piece of that index on.
+        std::shared_ptr<ReplyPieces> pieces;
+        std::size_t nextPiece = 0;
+        Clock::time_point replied;
+        /// Of the whole reply: what the kernel was given, and what the client has taken of it and what the kernel has
+        /// still to send, as far as is known.
+        std::size_t sentInAll = 0;
+        std::size_t taken = 0;
+        std::size_t unsent = 0;
         /// What it counts for against the memory that all connections share.
         std::size_t held = 0;
         /// Whether its head has been checked, and so it may hold more than a call's share.
@@ -92,6 +105,7 @@ private:
     struct Answer {
         int socket;
         std::string bytes;
+        std::shared_ptr<ReplyPieces> pieces;
     };
     /// The jobs that one group of workers takes, oldest first.
     struct Lane {
@@ -110,8 +124,15 @@ private:
     void TakeVerdicts();
     void Write(int socket, Connection& connection);
     void Drain(int socket);
-    void StartReply(int socket, Connection& connection, std::string bytes);
-    void Close(int socket);
+    void StartReply(int socket, Connection& connection, std::string bytes,
+                    std::shared_ptr<ReplyPieces> pieces = nullptr);
+    /// Tells whether there was a next piece to send, and closes the connection if it could not be read.
+    bool NextPiece(int socket, Connection& connection);
+    /// Asks the kernel how much of what it was given it still has to send.
+    static void NoteTaken(int socket, Connection& connection);
+    /// Resets rather than closes a connection whose client has stopped taking its reply, so that the kernel drops
+    /// what is left to send.
+    void Close(int socket, bool reset = false);
     /// Tells whether the connection may hold that much, in place of what it held, and if so counts it.
     bool Hold(Connection& connection, std::size_t bytes);
     /// Counts what the connection holds now, in place of what it held.

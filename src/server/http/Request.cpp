@@ -59,7 +59,7 @@ bool EqualIgnoringCase(std::string_view left, std::string_view right) {
 
 std::string ReplyBytes(const Reply& reply) {
     std::string bytes = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status,
-                                    StatusText(reply.status), reply.body.size());
+                                    StatusText(reply.status), reply.pieces ? reply.pieces->Size() : reply.body.size());
     if (!reply.mediaType.empty()) bytes += fmt::format("Content-Type: {}\r\n", reply.mediaType);
     bytes += "\r\n";
     bytes += reply.body;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,13 +31,28 @@ struct HttpRequest {
     std::string clientAddress;
 };
 
+/// A body that is read a piece at a time, as the client takes it, so that its reply holds one piece and not the whole.
+class ReplyPieces {
+public:
+    virtual ~ReplyPieces() = default;
+
+    /// Of all the pieces together.
+    virtual std::size_t Size() const = 0;
+    virtual std::size_t Count() const = 0;
+    /// Throws if the piece cannot be read, which cuts the reply short.
+    virtual std::string Piece(std::size_t index) = 0;
+};
+
 struct Reply {
     int status = 200;
     std::string body;
     std::string mediaType = "text/plain; charset=utf-8";
+    /// In place of `body`, read while it is sent.
+    std::shared_ptr<ReplyPieces> pieces;
 };
 
-/// The reply as it goes over the wire, with its head. The connection is closed after it.
+/// The reply as it goes over the wire, with its head and the body unless it comes in pieces. The connection is closed
+/// after it.
 std::string ReplyBytes(const Reply& reply);
 
 /// Compares ASCII letters regardless of case, as the names in a head are compared.

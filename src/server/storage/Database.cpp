@@ -12,14 +12,21 @@ namespace {
 
 // Two games started side by side each run a server on the same folder.
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 10'000;
+/// A reader waits only while the log of changes is set up anew, which takes no time.
+constexpr int READER_BUSY_TIMEOUT_MILLISECONDS = 100;
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, EUse use) : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &connection);
+    const int opened = use == EUse::Reading ? sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr)
+                                            : sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     CheckSql(connection, opened);
+    if (use == EUse::Reading) {
+        CheckSql(connection, sqlite3_busy_timeout(connection, READER_BUSY_TIMEOUT_MILLISECONDS));
+        return;
+    }
     CheckSql(connection, sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLISECONDS));
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     Migrate();

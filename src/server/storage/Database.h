@@ -9,11 +9,15 @@
 
 namespace velmora::server {
 
-/// The SQLite file that holds everything the server knows. Use it only while holding a `Transaction`.
+/// The SQLite file that holds everything the server knows. Use it only while holding a `Transaction`, or, if it only
+/// reads, a lock of its own.
 class Database {
 public:
-    /// Opens or creates the file and brings its tables up to date.
-    explicit Database(const std::filesystem::path& file);
+    enum class EUse { Changing, Reading };
+
+    /// Opens or creates the file and brings its tables up to date. One that only reads opens the file once that has
+    /// been done; each of its statements sees what was last committed, and waits for no change.
+    explicit Database(const std::filesystem::path& file, EUse use = EUse::Changing);
 
     Statement Query(std::string_view sql, const std::vector<SqlValue>& values = {});
     /// The first column of the first row, if there is a row.

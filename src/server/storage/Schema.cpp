@@ -82,6 +82,17 @@ CREATE TABLE translations (
 ALTER TABLE sessions ADD COLUMN opened_ms INTEGER NOT NULL DEFAULT 0;
 UPDATE sessions SET opened_ms = CAST(strftime('%s', 'now') AS INTEGER) * 1000;
 CREATE INDEX sessions_by_age ON sessions (opened_ms);
+)sql",
+                              // A file is kept in pieces, so that it can be served without reading it whole. Its size
+                              // tells that it has been stored. The server splits the whole files of before.
+                              R"sql(
+CREATE TABLE file_pieces (
+    file  TEXT NOT NULL REFERENCES files,
+    piece INTEGER NOT NULL,
+    bytes BLOB NOT NULL,
+    PRIMARY KEY (file, piece)
+);
+ALTER TABLE files ADD COLUMN size INTEGER;
 )sql"};
 
 }  // namespace
