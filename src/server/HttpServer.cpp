@@ -95,7 +95,9 @@ int BoundPort(int listener) {
 
 }  // namespace
 
-HttpServer::HttpServer(Backend& backend, const std::string& host, int port, Deadlines deadlines) : _backend(backend) {
+HttpServer::HttpServer(Backend& backend, const std::string& host, int port, Deadlines deadlines,
+                       std::size_t connectionsPerAddress)
+    : _backend(backend) {
     const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
@@ -114,7 +116,7 @@ HttpServer::HttpServer(Backend& backend, const std::string& host, int port, Dead
         .takes = [](const HttpRequest& request) { return request.method == "POST" && HashesPassword(request.path); },
         .workers = std::clamp(std::thread::hardware_concurrency(), 2u, MOST_PASSWORDS_HASHED_AT_ONCE + 1) - 1};
     _connections = std::make_unique<ConnectionLoop>(
-        listener, deadlines, [this](const HttpRequest& request) { return Answer(request); },
+        listener, deadlines, connectionsPerAddress, [this](const HttpRequest& request) { return Answer(request); },
         [this](const HttpRequest& head) { return Check(head); }, hashing);
 }
 

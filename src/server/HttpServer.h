@@ -14,7 +14,8 @@ class Backend;
 class HttpServer {
 public:
     /// Port 0 picks a free one. Throws if the address cannot be listened on.
-    HttpServer(Backend& backend, const std::string& host, int port, Deadlines deadlines);
+    HttpServer(Backend& backend, const std::string& host, int port, Deadlines deadlines,
+               std::size_t connectionsPerAddress);
 
     const std::string& BaseUrl() const { return _baseUrl; }
     /// False once the listening socket has failed.

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t TOKEN_LENGTH = 105;
 /// A century, far from where adding it to a time would overflow.
 constexpr long long MAX_SECONDS = 100LL * 365 * 86'400;
+/// Far more than the server ever has open.
+constexpr long long MAX_CONNECTIONS = 1'000'000;
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -33,7 +35,7 @@ std::optional<TranslationSecrets> ReadTranslationSecrets() {
 }
 
 /// Leaves the default when the variable is not set.
-void ReadSeconds(const char* name, std::chrono::seconds& seconds) {
+void ReadWholeNumber(const char* name, long long most, const char* unit, long long& number) {
     const std::string text = Variable(name);
     if (text.empty()) return;
     std::size_t end = 0;
@@ -43,10 +45,16 @@ void ReadSeconds(const char* name, std::chrono::seconds& seconds) {
     } catch (const std::logic_error&) {
         end = 0;
     }
-    if (end != text.size() || value <= 0 || value > MAX_SECONDS) {
-        throw std::runtime_error(std::string(name) + " must be a whole number of seconds, and more than none");
+    if (end != text.size() || value <= 0 || value > most) {
+        throw std::runtime_error(std::string(name) + " must be a whole number of " + unit + ", and more than none");
     }
-    seconds = std::chrono::seconds(value);
+    number = value;
+}
+
+void ReadSeconds(const char* name, std::chrono::seconds& seconds) {
+    long long count = seconds.count();
+    ReadWholeNumber(name, MAX_SECONDS, "seconds", count);
+    seconds = std::chrono::seconds(count);
 }
 
 }  // namespace
@@ -57,6 +65,9 @@ Settings Settings::FromEnvironment() {
     ReadSeconds("VELMORA_SESSION_SECONDS", settings.sessionLifetime);
     ReadSeconds("VELMORA_LOCK_SECONDS", settings.lockTime);
     ReadSeconds("VELMORA_REQUEST_SECONDS", settings.requestTime);
+    auto connections = static_cast<long long>(settings.connectionsPerAddress);
+    ReadWholeNumber("VELMORA_CONNECTIONS_PER_ADDRESS", MAX_CONNECTIONS, "connections", connections);
+    settings.connectionsPerAddress = static_cast<std::size_t>(connections);
     return settings;
 }
 

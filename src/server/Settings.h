@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct Settings {
     /// How long a client has to send the head of its request, or to begin taking the reply. A body, and a reply, are
     /// given more time by their size.
     std::chrono::seconds requestTime{10};
+    /// How many connections one address may have open at once. Behind a proxy every client has the proxy's address.
+    std::size_t connectionsPerAddress = 256;
 };
 
 }  // namespace velmora::server

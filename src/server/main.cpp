@@ -27,7 +27,8 @@ void ServeUntilStopped(const Settings& settings) {
     // The database holds e-mail addresses and password hashes.
     umask(S_IRWXG | S_IRWXO);
     Backend backend(settings);
-    const HttpServer server(backend, settings.host, settings.port, {.head = settings.requestTime});
+    const HttpServer server(backend, settings.host, settings.port, {.head = settings.requestTime},
+                            settings.connectionsPerAddress);
     std::cout << server.BaseUrl() << '\n' << std::flush;
     if (!settings.translation) std::cerr << "velmora-server: no translation secrets are set, so none are cached\n";
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", VELMORA_VERSION);
     app.footer(
         "Environment: VELMORA_TITLE_ID, VELMORA_TRANSLATION_TOKEN, VELMORA_TRANSLATION_PASSPHRASE, "
-        "VELMORA_TRANSLATION_VECTOR, VELMORA_SESSION_SECONDS, VELMORA_LOCK_SECONDS, VELMORA_REQUEST_SECONDS");
+        "VELMORA_TRANSLATION_VECTOR, VELMORA_SESSION_SECONDS, VELMORA_LOCK_SECONDS, VELMORA_REQUEST_SECONDS, "
+        "VELMORA_CONNECTIONS_PER_ADDRESS");
     CLI11_PARSE(app, argc, argv);
 
     ServeUntilStopped(settings);

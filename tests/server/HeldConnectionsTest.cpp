@@ -186,6 +186,44 @@ TEST_F(HeldConnections, DownloadsThatAreNotTakenHoldNoCopyOfTheFileAndAreDropped
                during - before, Milliseconds(lastDrop), Milliseconds(took));
 }
 
+class ConnectionsPerAddress : public HeldConnections {
+protected:
+    static constexpr int MOST = 16;
+
+    ConnectionsPerAddress() : HeldConnections({{"VELMORA_CONNECTIONS_PER_ADDRESS", std::to_string(MOST)}}) {}
+};
+
+TEST_F(ConnectionsPerAddress, OneAddressTakesNoMoreAndEveryoneElseIsAnsweredAtOnce) {
+    const int connectedBefore = ConnectFrom(Port(), "127.0.0.1");
+    std::vector<int> held;
+    for (int connection = 0; connection < 400; ++connection) held.push_back(ConnectFrom(Port(), "127.0.0.1"));
+    std::this_thread::sleep_for(300ms);
+    const auto open = std::ranges::count_if(held, [](int socket) { return socket >= 0 && !IsEnded(socket, 0ms); });
+    EXPECT_EQ(open, MOST - 1);
+
+    // The address keeps trying meanwhile.
+    std::atomic<bool> done = false;
+    std::jthread renewing([&] {
+        while (!done) close(ConnectFrom(Port(), "127.0.0.1"));
+    });
+    const std::pair<std::string, Clock::duration> logins[] = {TimedLogin(connectedBefore, "connected before"),
+                                                              TimedLogin(ConnectFrom(Port(), "127.0.0.2"), "another"),
+                                                              TimedLogin(ConnectFrom(Port(), "127.0.0.3"), "third")};
+    done = true;
+    renewing.join();
+    for (const auto& [status, took] : logins) {
+        EXPECT_EQ(status, "HTTP/1.1 200 OK");
+        EXPECT_LT(took, 1s) << Milliseconds(took);
+    }
+
+    // Once its connections have gone, the address may open new ones.
+    for (const int socket : held) close(socket);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(TimedLogin(ConnectFrom(Port(), "127.0.0.1"), "again").first, "HTTP/1.1 200 OK");
+    fmt::print(stderr, "Beside {} connections of one address, logins took {}, {} and {} ms\n", MOST,
+               Milliseconds(logins[0].second), Milliseconds(logins[1].second), Milliseconds(logins[2].second));
+}
+
 using StoredFiles = ServerTest;
 
 TEST_F(StoredFiles, ThoseThatAnOlderServerKeptWholeAreServedAfterItsUpgrade) {

@@ -32,6 +32,8 @@ constexpr std::size_t READ_BYTES = 64 << 10;
 constexpr int READS_AT_ONCE = 16;
 /// How long the requests that are behind take their turns before the other connections are served again.
 constexpr std::chrono::milliseconds TURNS_TAKE{2};
+/// So that a client that connects again and again cannot keep the loop from everyone else.
+constexpr int ACCEPTS_AT_ONCE = 64;
 constexpr int EVENTS_AT_ONCE = 64;
 constexpr const char* CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 /// How long the rest of a request that was refused, or came too late, is waited for.
@@ -55,20 +57,35 @@ std::size_t MaxConnections() {
            FILES_KEPT_FREE;
 }
 
-std::string AddressOf(int socket) {
+struct Peer {
+    std::string address;
+    std::string network;
+};
+
+/// An IPv6 address of its own is given to each device of a network of 64 bits, so such a network counts as one
+/// address. An IPv4 address, also one written as IPv6, counts by itself.
+Peer PeerOf(int socket) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return "";
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
     char text[INET6_ADDRSTRLEN] = {};
-    const void* address = peer.ss_family == AF_INET6
-                              ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
-                              : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
-    return inet_ntop(peer.ss_family, address, text, sizeof text) ? text : "";
+    if (peer.ss_family != AF_INET6) {
+        const auto& address = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
+        const std::string written = inet_ntop(AF_INET, &address, text, sizeof text) ? text : "";
+        return {.address = written, .network = written};
+    }
+    const in6_addr address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+    const std::string written = inet_ntop(AF_INET6, &address, text, sizeof text) ? text : "";
+    if (IN6_IS_ADDR_V4MAPPED(&address)) return {.address = written, .network = written};
+    in6_addr network{};
+    std::copy_n(address.s6_addr, 8, network.s6_addr);
+    return {.address = written, .network = inet_ntop(AF_INET6, &network, text, sizeof text) ? text : ""};
 }
 
 }  // namespace
 
-ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handler, HeadCheck check, SlowLane slowLane)
+ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, std::size_t mostPerAddress, Handler handler,
+                               HeadCheck check, SlowLane slowLane)
     : _listener(listener),
       _poller(Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       _wakeUp(Checked(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC), "eventfd")),
@@ -76,7 +93,8 @@ ConnectionLoop::ConnectionLoop(int listener, Deadlines deadlines, Handler handle
       _handler(std::move(handler)),
       _isSlow(std::move(slowLane.takes)),
       _check(std::move(check)),
-      _maxConnections(MaxConnections()) {
+      _maxConnections(MaxConnections()),
+      _mostPerAddress(std::max<std::size_t>(mostPerAddress, 1)) {
     fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
     Watch(_listener, EPOLLIN);
     Watch(_wakeUp, EPOLLIN);
@@ -140,7 +158,7 @@ void ConnectionLoop::Run() {
 }
 
 void ConnectionLoop::Accept() {
-    while (_accepting) {
+    for (int turn = 0; turn < ACCEPTS_AT_ONCE && _accepting; ++turn) {
         const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EMFILE || errno == ENFILE) {
@@ -152,7 +170,17 @@ void ConnectionLoop::Accept() {
             }
             return;
         }
-        _connections.emplace(socket, Connection{.address = AddressOf(socket), .since = Clock::now()});
+        Peer peer = PeerOf(socket);
+        std::size_t& fromThere = _connectionsPerNetwork[peer.network];
+        if (fromThere >= _mostPerAddress) {
+            // At once, so that renewing them keeps no one else waiting.
+            close(socket);
+            continue;
+        }
+        ++fromThere;
+        _connections.emplace(
+            socket,
+            Connection{.address = std::move(peer.address), .network = std::move(peer.network), .since = Clock::now()});
         Watch(socket, EPOLLIN | EPOLLRDHUP);
         if (_connections.size() >= _maxConnections) {
             _accepting = false;
@@ -368,6 +396,10 @@ std::pair<std::size_t, int> ConnectionLoop::RoomFor(const Connection& connection
 void ConnectionLoop::Close(int socket, bool reset) {
     if (const auto found = _connections.find(socket); found != _connections.end()) {
         Hold(found->second, 0);
+        if (const auto count = _connectionsPerNetwork.find(found->second.network);
+            count != _connectionsPerNetwork.end() && --count->second == 0) {
+            _connectionsPerNetwork.erase(count);
+        }
         _connections.erase(found);
     }
     if (reset) {

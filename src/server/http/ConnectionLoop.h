@@ -49,8 +49,10 @@ public:
     /// Given a request of which only the head has been read: a reply refuses it, nothing lets its body in.
     using HeadCheck = std::function<std::optional<Reply>(const HttpRequest&)>;
 
-    /// Takes over the listening socket. The handler and the check are called on the workers, several at a time.
-    ConnectionLoop(int listener, Deadlines deadlines, Handler handler, HeadCheck check, SlowLane slowLane = {});
+    /// Takes over the listening socket. One address may have `mostPerAddress` connections at once; further ones are
+    /// closed as they come. The handler and the check are called on the workers, several at a time.
+    ConnectionLoop(int listener, Deadlines deadlines, std::size_t mostPerAddress, Handler handler, HeadCheck check,
+                   SlowLane slowLane = {});
     /// Lets the workers finish what they answer, but sends no more replies.
     ~ConnectionLoop();
     ConnectionLoop(const ConnectionLoop&) = delete;
@@ -68,6 +70,8 @@ private:
 
     struct Connection {
         std::string address;
+        /// What counts as one address for the limit: an IPv6 address, by its network of 64 bits.
+        std::string network;
         Clock::time_point since;
         EPhase phase = EPhase::Reading;
         RequestReader reader;
@@ -157,6 +161,8 @@ private:
     std::function<bool(const HttpRequest&)> _isSlow;
     HeadCheck _check;
     std::size_t _maxConnections;
+    std::size_t _mostPerAddress;
+    std::unordered_map<std::string, std::size_t> _connectionsPerNetwork;
     bool _accepting = true;
     std::size_t _heldBytes = 0;
     std::unordered_map<int, Connection> _connections;
