@@ -116,8 +116,7 @@ ConnectionLoop::~ConnectionLoop() {
     }
     _lane.workToDo.notify_all();
     _slowLane.workToDo.notify_all();
-    const std::uint64_t one = 1;
-    write(_wakeUp, &one, sizeof one);
+    WakeUp();
     _thread.join();
     _workers.clear();
     for (const auto& [socket, connection] : _connections) close(socket);
@@ -510,12 +509,7 @@ void ConnectionLoop::Work(Lane& lane) {
             } catch (const std::exception&) {
                 verdict.refusal = ReplyBytes({.status = 500});
             }
-            {
-                const std::scoped_lock lock(_mutex);
-                _verdicts.push_back(std::move(verdict));
-            }
-            const std::uint64_t one = 1;
-            write(_wakeUp, &one, sizeof one);
+            HandToLoop(_verdicts, std::move(verdict));
             continue;
         }
         Answer answer{.socket = job.socket};
@@ -526,13 +520,22 @@ void ConnectionLoop::Work(Lane& lane) {
         } catch (const std::exception&) {
             answer.bytes = ReplyBytes({.status = 500});
         }
-        {
-            const std::scoped_lock lock(_mutex);
-            _answers.push_back(std::move(answer));
-        }
-        const std::uint64_t one = 1;
-        write(_wakeUp, &one, sizeof one);
+        HandToLoop(_answers, std::move(answer));
     }
+}
+
+template <class Item>
+void ConnectionLoop::HandToLoop(std::vector<Item>& list, Item item) {
+    {
+        const std::scoped_lock lock(_mutex);
+        list.push_back(std::move(item));
+    }
+    WakeUp();
+}
+
+void ConnectionLoop::WakeUp() {
+    const std::uint64_t one = 1;
+    write(_wakeUp, &one, sizeof one);
 }
 
 }  // namespace velmora::server

@@ -151,6 +151,10 @@ private:
     void Watch(int socket, unsigned events);
     void StopWatching(int socket);
     void Work(Lane& lane);
+    /// Gives the loop thread what a worker has done, and wakes it to take it.
+    template <class Item>
+    void HandToLoop(std::vector<Item>& list, Item item);
+    void WakeUp();
 
     int _listener;
     int _poller;
